@@ -197,3 +197,11 @@ struct GameState {
 };
 
 }  // namespace frb
+
+namespace frb {
+
+// The running program's one game state. Tests start from a fresh one with resetGame().
+GameState& game();
+void resetGame();
+
+}  // namespace frb
