@@ -441,7 +441,7 @@ def draw_standing(kit):
     # shirt
     d.polygon([(cx - 24, 30), (cx - 8, 26), (cx + 8, 26), (cx + 24, 30), (cx + 21, 74),
                (cx - 21, 74)], fill=shirt, outline=OUTLINE)
-    d.line([(cx - 7, 27), (cx, 34), (cx + 7, 27)], fill=shade(shirt, 0.6), width=2)
+    d.line([(cx - 7, 27), (cx, 34), (cx + 7, 27)], fill=mix(shirt, (255, 255, 255), 0.5), width=2)
     # head
     dot(d, (cx, 16), 11, OUTLINE)
     dot(d, (cx, 16), 10, SKIN)
@@ -524,15 +524,20 @@ def draw_keeper(phase, side):
     theta = math.radians(min(86.0, 24.0 + 112.0 * u))
     length = 70.0
     reach = keeper_reach(phase)
+    if side < 0:
+        # the left reach runs past the picture's edge in the last phases
+        reach = min(reach, KEEPER_CX - 1)
     dir_x, dir_y = math.sin(theta), -math.cos(theta)
     lift = 22.0 * math.sin(math.pi * u)
-    tip = (reach, 0.0)
-    feet_dx = reach - length * dir_x
-    feet_y = KEEPER_GROUND - lift
+    # the outer edge of the leading glove (centre 67 along the body, 3.6
+    # across it, radius 4) lands on the reach
+    glove_out = 67 * dir_x + 3.6 * math.cos(theta) + 4
+    feet_dx = reach - glove_out
+    # lying flat, the body's lower edge (8 px from its line) rests on the ground
+    feet_y = KEEPER_GROUND - lift - 8 * math.sin(theta)
     tip_y = feet_y + length * dir_y
     if tip_y < 6:  # keep the gloves on the picture early in the jump
         feet_y += 6 - tip_y
-        tip_y = 6
 
     def P(a, b):
         # a along the body from the feet, b across it
@@ -540,7 +545,6 @@ def draw_keeper(phase, side):
         py = feet_y + a * dir_y + b * dir_x
         return (X(px), py)
 
-    del tip, tip_y
     # far leg first, darker
     for b, dark in ((-4, True), (4, False)):
         sock = shade(K_SHIRT, 0.75) if dark else K_SHIRT

@@ -1,0 +1,174 @@
+#!/usr/bin/python3
+"""Checks the committed pictures and sounds against what the game relies on.
+
+Run by hand after the generators:  /usr/bin/python3 tools/check_art.py
+Exits non-zero and lists every fault it finds.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import wave
+
+from PIL import Image
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+KEY_FIGURE = (0, 126, 0)
+KEY_BALL = (0, 127, 0)
+faults = []
+
+
+def fault(msg):
+    faults.append(msg)
+
+
+def load(rel):
+    path = os.path.join(DATA, rel)
+    if not os.path.exists(path):
+        fault("missing: " + rel)
+        return None
+    return Image.open(path).convert("RGB")
+
+
+def check_sprite(rel, size, key):
+    """Right size, key colour in every corner, and no pixel that is almost the
+    key colour: such a fringe would stay visible after the colour-keyed copy."""
+    img = load(rel)
+    if img is None:
+        return None
+    if img.size != size:
+        fault("%s: size %s, want %s" % (rel, img.size, size))
+    w, h = img.size
+    for c in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+        if img.getpixel(c) != key:
+            fault("%s: corner %s is %s, not the key colour" % (rel, c, img.getpixel(c)))
+    for (_, col) in img.getcolors(1 << 16):
+        near = all(abs(a - b) <= 40 for a, b in zip(col, key))
+        if near and col != key:
+            fault("%s: colour %s is close to the key colour %s" % (rel, col, key))
+    return img
+
+
+def opaque_columns(img, key):
+    w, h = img.size
+    px = img.load()
+    return [x for x in range(w) if any(px[x, y] != key for y in range(h))]
+
+
+def check_sprites():
+    for s in range(1, 7):
+        for h in range(1, 7):
+            kit = 10 * s + h
+            check_sprite("_gif/stand%d_0001.gif" % kit, (102, 152), KEY_FIGURE)
+            for f in range(1, 23):
+                img = check_sprite("_gif/schuss%d_%04d.gif" % (kit, f), (120, 104), KEY_FIGURE)
+                # the kick frame must touch the ball: the ball's centre sits
+                # at (41, 65) inside the striker's box
+                if img is not None and f == 13:
+                    px = img.load()
+                    if not any(px[x, y] != KEY_FIGURE for x in range(36, 50) for y in range(60, 74)):
+                        fault("schuss%d_0013: the foot does not reach the ball" % kit)
+    for n in range(1, 6):
+        img = check_sprite("_gif/ball%d.gif" % n, (50, 50), KEY_BALL)
+        # the game takes the ball's middle 375 twips (25 px) from its corner
+        if img is not None and img.getpixel((25, 25)) == KEY_BALL:
+            fault("ball%d: no ball at the sprite's middle" % n)
+    for p in range(1, 23):
+        right = check_sprite("_gif/torwart_%04d.gif" % p, (404, 86), KEY_FIGURE)
+        left = check_sprite("_gif/torwart2_%04d.gif" % p, (404, 86), KEY_FIGURE)
+        if right is None or left is None:
+            continue
+        # the gloves end where the keeper's reach ends (5040 + 120p and
+        # 4110 - 120p twips; the sprite's left edge is at 1660 twips)
+        reach_r = (5040 + 120 * p) / 15.0 - 1660 / 15.0
+        reach_l = (4110 - 120 * p) / 15.0 - 1660 / 15.0
+        cols_r, cols_l = opaque_columns(right, KEY_FIGURE), opaque_columns(left, KEY_FIGURE)
+        if p > 1 and abs(max(cols_r) - reach_r) > 3:
+            fault("torwart_%04d: gloves end at %d, reach is %.0f" % (p, max(cols_r), reach_r))
+        if p > 1 and reach_l > 0 and abs(min(cols_l) - reach_l) > 3:
+            fault("torwart2_%04d: gloves end at %d, reach is %.0f" % (p, min(cols_l), reach_l))
+        if p == 1 and not (min(cols_r) <= 163 + 6 and max(cols_r) >= 225 - 6):
+            fault("torwart_0001: the standing keeper does not cover his zone")
+
+
+def check_pitch():
+    img = load("_gif/feld.gif")
+    if img is None:
+        return
+    if img.size != (609, 345):
+        fault("feld.gif: size %s" % (img.size,))
+    white = lambda c: min(c) >= 235
+    # posts in the post zones (1435..1775 and 7375..7715 twips), the goal
+    # mouth (1775..7375) open between them, the aim's goal line at 1560
+    for x in (104, 107, 110, 500, 503, 506):
+        if not white(img.getpixel((x, 60))):
+            fault("feld.gif: no post at x %d" % x)
+    for x in range(119, 491):
+        if white(img.getpixel((x, 60))) and white(img.getpixel((x, 80))) and white(img.getpixel((x, 95))):
+            fault("feld.gif: post-like column inside the goal mouth at x %d" % x)
+            break
+    if not all(white(img.getpixel((x, 104))) for x in (20, 305, 590)):
+        fault("feld.gif: goal line not at y 104")
+    if any(c == (0, 0, 0) for _, c in img.getcolors(1 << 16)):
+        fault("feld.gif: pure black would vanish under the crosshair's key")
+
+
+def check_fixed_sizes():
+    sizes = {
+        "images/newbg4.bmp": (700, 500), "images/titel.gif": (352, 247), "images/icon.png": (64, 64),
+        "images/tick.bmp": (13, 12), "_gif/ziel.gif": (25, 25), "_gif/kraftbalken.gif": (132, 12),
+        "_gif/regler_bahn.gif": (130, 25), "_gif/regler_knopf.gif": (10, 19),
+        "_gif/wertung_box.gif": (17, 17), "_gif/wertung_off.gif": (11, 11), "_gif/wertung_def.gif": (11, 11),
+    }
+    for name, (w, h) in (("bigbutton", (250, 30)), ("button", (130, 25)),
+                         ("smallbutton", (25, 25)), ("placeholder", (18, 18))):
+        for st in ("normal", "hover", "pressed"):
+            sizes["images/%s_%s.bmp" % (name, st)] = (w, h)
+    for k in range(1, 75):
+        sizes["wappen/w%02d.gif" % k] = (50, 50)
+    for rel, size in sizes.items():
+        img = load(rel)
+        if img is not None and img.size != size:
+            fault("%s: size %s, want %s" % (rel, img.size, size))
+    for name in ("bigbutton", "button", "smallbutton"):
+        imgs = [load("images/%s_%s.bmp" % (name, st)) for st in ("normal", "hover", "pressed")]
+        if all(imgs) and len({i.tobytes() for i in imgs}) != 3:
+            fault("%s: the three states are not all different" % name)
+
+
+def check_sounds():
+    limits = {"background": (30, 60), "start": (0.5, 3), "crowd1": (3, 15), "schuss": (0.1, 1),
+              "tor": (2, 8), "pfosten": (0.4, 3)}
+    total = 0
+    for name, (lo, hi) in limits.items():
+        path = os.path.join(DATA, "sounds", name + ".mp3")
+        if not os.path.exists(path):
+            fault("missing: sounds/%s.mp3" % name)
+            continue
+        total += os.path.getsize(path)
+        with tempfile.TemporaryDirectory() as tmp:
+            wav = os.path.join(tmp, "x.wav")
+            subprocess.run(["lame", "--quiet", "--decode", path, wav], check=True)
+            with wave.open(wav) as wf:
+                secs = wf.getnframes() / float(wf.getframerate())
+                if wf.getnchannels() != 1:
+                    fault("%s.mp3: not mono" % name)
+        if not lo <= secs <= hi:
+            fault("%s.mp3: %.1f s, want %g..%g" % (name, secs, lo, hi))
+    if os.path.getsize(os.path.join(DATA, "sounds", "background.mp3")) > 600 * 1024:
+        fault("background.mp3 is over 600 KB")
+
+
+def main():
+    check_sprites()
+    check_pitch()
+    check_fixed_sizes()
+    check_sounds()
+    for f in faults:
+        print(f)
+    print("%s" % ("OK" if not faults else "%d fault(s)" % len(faults)))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
