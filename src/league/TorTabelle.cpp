@@ -68,9 +68,7 @@ void CPokalBerechnen(GameState& g) { rangieren(g, CPokal); }
 
 std::string quoteText(double q, char dezimalzeichen) {
     if (!(q > 0)) return "0";
-    // A hair of tolerance so a rate such as 3/5 is not cut to 0,5 by its
-    // binary representation.
-    const long long zehntel = static_cast<long long>(std::floor(q * 10 + 1e-9));
+    const long long zehntel = static_cast<long long>(std::floor(q * 10));
     std::string text = std::to_string(zehntel / 10);
     if (zehntel % 10 != 0) text += dezimalzeichen + std::to_string(zehntel % 10);
     return text;
