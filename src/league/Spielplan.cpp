@@ -69,21 +69,16 @@ std::vector<Paarung> paarungenAusZeile(const std::string& zeile, int n, bool get
 
 std::vector<std::string> zeilenAusText(const std::string& text) {
     std::vector<std::string> zeilen;
-    std::string akt;
-    bool offen = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            zeilen.push_back(std::move(akt));
-            akt.clear();
-            offen = false;
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            akt += c;
-            offen = true;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        std::size_t ende = text.find_first_of("\r\n", anfang);
+        if (ende == std::string::npos) {
+            zeilen.push_back(text.substr(anfang));
+            break;
         }
+        zeilen.push_back(text.substr(anfang, ende - anfang));
+        anfang = ende + (text[ende] == '\r' && ende + 1 < text.size() && text[ende + 1] == '\n' ? 2 : 1);
     }
-    if (offen) zeilen.push_back(std::move(akt));
     return zeilen;
 }
 
