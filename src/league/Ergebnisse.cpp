@@ -130,13 +130,23 @@ std::string ErgebnisseBerechnen(GameState& g) {
     if (g.LigaSpieltag < 1 || g.LigaSpieltag > (n - 1) * 2)
         return "Der " + std::to_string(g.LigaSpieltag) + ". Spieltag liegt außerhalb der Saison.";
     const int paare = n / 2;
-    for (int i = 1; i <= paare; ++i)
+    int eigene = 0;
+    bool gesehen[league::kMaxTeams + 1] = {};
+    for (int i = 1; i <= paare; ++i) {
         for (int s = 1; s <= 2; ++s) {
             const int k = g.LigaPaarungen[i][s];
-            if (k < 1 || k > n || g.Ligateams[k] < 1 || g.Ligateams[k] > kClubCount)
+            if (k < 1 || k > n || gesehen[k] || g.Ligateams[k] < 1 || g.Ligateams[k] > kClubCount)
                 return "Die Paarungen des " + std::to_string(g.LigaSpieltag) +
                        ". Spieltags sind unvollständig.";
+            gesehen[k] = true;
         }
+        if (g.LigaPaarungen[i][1] == g.EigenesSpielHeim || g.LigaPaarungen[i][2] == g.EigenesSpielHeim) ++eigene;
+    }
+    // Without its pairing the user's score would silently give way to a
+    // simulated one.
+    if (eigene != 1)
+        return "Das eigene Spiel steht nicht unter den Paarungen des " + std::to_string(g.LigaSpieltag) +
+               ". Spieltags.";
 
     Randomize();
     for (int i = 1; i <= paare; ++i) {

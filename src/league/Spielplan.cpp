@@ -176,16 +176,42 @@ std::string ligaPruefen(const GameState& g) {
 
 }  // namespace
 
-std::string SpielplanLaden2(GameState& g, const std::string& ordner) {
+namespace league {
+
+void spielplanOeffnen(GameState& g) {
+    if (g.LigaSpieltagAktiv == kTrue)
+        g.SpielplanSpieltag = static_cast<Int16>(g.LigaSpieltag + 1);
+    else
+        g.SpielplanSpieltag = g.LigaSpieltag == 0 ? Int16{1} : g.LigaSpieltag;
+}
+
+void spielplanBlaettern(GameState& g, int richtung) {
+    const int letzter = std::max(1, (g.AnzahlTeams - 1) * g.AnzahlRunden);
+    int s = g.SpielplanSpieltag + (richtung < 0 ? -1 : 1);
+    if (s < 1) s = letzter;
+    if (s > letzter) s = 1;
+    g.SpielplanSpieltag = static_cast<Int16>(s);
+}
+
+std::string spielplanZeileLesen(GameState& g, const std::string& ordner, int m) {
     const int n = g.AnzahlTeams;
     std::vector<std::string> zeilen;
-    std::string fehler = league::splanLaden(ordner, n, zeilen);
+    std::string fehler = splanLaden(ordner, n, zeilen);
     if (!fehler.empty()) return fehler;
-    const SpieltagZeile z = league::spieltagZeile(g.LigaSpieltag, n);
-    if (g.LigaSpieltag < 1 || z.zeile > n - 1)
-        return "Den " + std::to_string(g.LigaSpieltag) + ". Spieltag gibt es im Spielplan nicht.";
+    const SpieltagZeile z = spieltagZeile(m, n);
+    if (m < 1 || z.zeile > n - 1) return "Den " + std::to_string(m) + ". Spieltag gibt es im Spielplan nicht.";
     g.Spielplanzeile = zeilen[static_cast<std::size_t>(z.zeile - 1)];
     return {};
+}
+
+}  // namespace league
+
+std::string SpielplanLaden(GameState& g, const std::string& ordner) {
+    return league::spielplanZeileLesen(g, ordner, g.SpielplanSpieltag);
+}
+
+std::string SpielplanLaden2(GameState& g, const std::string& ordner) {
+    return league::spielplanZeileLesen(g, ordner, g.LigaSpieltag);
 }
 
 std::string SpielplanSpielen(GameState& g, const std::string& ordner) {

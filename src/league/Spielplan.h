@@ -67,11 +67,26 @@ std::string splanLaden(const std::string& ordner, int n, std::vector<std::string
 // striker leaves its slot 0).
 void spielteamAusVerein(const GameState& g, int verein, Spielteam& seite);
 
+// The fixture screen's matchday on display when it opens: the one about to
+// be played in play mode (LigaSpieltagAktiv), else the last one played, or 1
+// before the first.
+void spielplanOeffnen(GameState& g);
+
+// Paging the fixture screen: one matchday back or on (richtung -1 or +1),
+// wrapping between the first and the last matchday of the season.
+void spielplanBlaettern(GameState& g, int richtung);
+
+// Reads the template line of matchday m into Spielplanzeile. Returns an
+// empty text on success; on a missing or faulty template or a matchday
+// outside the season returns the message and leaves Spielplanzeile as it was.
+std::string spielplanZeileLesen(GameState& g, const std::string& ordner, int m);
+
 }  // namespace league
 
-// Reads the template line of LigaSpieltag into Spielplanzeile. Returns an
-// empty text on success; on a missing or faulty template returns the
-// message and leaves Spielplanzeile as it was.
+// Reads the template line of SpielplanSpieltag (the matchday on display).
+std::string SpielplanLaden(GameState& g, const std::string& ordner);
+
+// Reads the template line of LigaSpieltag into Spielplanzeile, as above.
 std::string SpielplanLaden2(GameState& g, const std::string& ordner);
 
 // The fixture screen's "spielen": advances the league matchday and the

@@ -292,6 +292,10 @@ TEST_F(ChanceModel, OutOfRangeStateIsRefusedUntouched) {
          "Die Paarungen des 5. Spieltags sind unvollständig."},
         {"club index outside the table", [](GameState& g) { g.Ligateams[4] = 0; },
          "Die Paarungen des 5. Spieltags sind unvollständig."},
+        {"club plays twice", [](GameState& g) { g.LigaPaarungen[2][1] = 2; },
+         "Die Paarungen des 5. Spieltags sind unvollständig."},
+        {"user's pairing missing", [](GameState& g) { g.EigenesSpielHeim = 0; },
+         "Das eigene Spiel steht nicht unter den Paarungen des 5. Spieltags."},
     };
     for (const auto& c : cases) {
         auto g = matchdayFive();

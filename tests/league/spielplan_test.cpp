@@ -256,5 +256,29 @@ TEST(SpielplanLaden2, ReadsTheLineOfTheCurrentMatchday) {
     EXPECT_EQ(g->Spielplanzeile, "04-03 02-01");
 }
 
+TEST(SpielplanAnzeige, OpensOnTheRightMatchdayAndPagesRoundTheSeason) {
+    struct Open { Bool16 aktiv; int liga, want; };
+    for (const Open& o : {Open{kTrue, 0, 1}, Open{kTrue, 5, 6}, Open{kFalse, 0, 1}, Open{kFalse, 5, 5}}) {
+        auto g = makeLeague(4);
+        g->LigaSpieltagAktiv = o.aktiv;
+        g->LigaSpieltag = static_cast<Int16>(o.liga);
+        league::spielplanOeffnen(*g);
+        EXPECT_EQ(g->SpielplanSpieltag, o.want) << o.aktiv << "/" << o.liga;
+    }
+    struct Page { int runden, from, richtung, want; };
+    const Page pages[] = {{2, 1, -1, 6}, {2, 6, +1, 1}, {2, 3, +1, 4}, {2, 4, -1, 3}, {1, 3, +1, 1}, {1, 1, -1, 3}};
+    for (const Page& p : pages) {
+        auto g = makeLeague(4, p.runden);
+        g->SpielplanSpieltag = static_cast<Int16>(p.from);
+        league::spielplanBlaettern(*g, p.richtung);
+        EXPECT_EQ(g->SpielplanSpieltag, p.want) << p.runden << " " << p.from << " " << p.richtung;
+    }
+    auto g = makeLeague(4);
+    g->SpielplanSpieltag = 5;
+    g->LigaSpieltag = 1;
+    ASSERT_EQ(SpielplanLaden(*g, kData), "");
+    EXPECT_EQ(g->Spielplanzeile, "04-03 02-01");
+}
+
 }  // namespace
 }  // namespace frb
