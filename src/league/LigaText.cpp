@@ -1,0 +1,38 @@
+#include "league/LigaText.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace frb::league {
+
+std::string blankLed(int wert) {
+    std::string z = std::to_string(wert);
+    return wert >= 0 ? " " + z : z;
+}
+
+std::string blankLed(double wert) {
+    if (wert == std::floor(wert) && std::fabs(wert) < 1e15) {
+        std::string z = std::to_string(static_cast<long long>(wert));
+        return wert >= 0 ? " " + z : z;
+    }
+    char puffer[40];
+    std::snprintf(puffer, sizeof puffer, "%.15g", std::fabs(wert));
+    std::string z = puffer;
+    if (z.size() > 1 && z[0] == '0' && z[1] == '.') z.erase(0, 1);
+    return (wert < 0 ? "-" : " ") + z;
+}
+
+int motivationsBild(int motivation) {
+    if (motivation < 10) return 1;
+    if (motivation < 40) return 2;
+    if (motivation < 60) return 3;
+    if (motivation < 90) return 4;
+    return 5;
+}
+
+void teaminfoNachName(GameState& g, const std::string& name) {
+    for (int c = 1; c <= kClubCount; ++c)
+        if (g.Teams[c].Name == name) g.TeaminfoTeam = static_cast<Int16>(c);
+}
+
+}  // namespace frb::league

@@ -1,0 +1,22 @@
+#pragma once
+// Small text and lookup rules the league screens share.
+#include <string>
+
+#include "state/GameState.h"
+
+namespace frb::league {
+
+// A number's text with a leading blank when it is 0 or more, "-" when it is
+// negative; fractions use a point, drop a zero before it and carry at most
+// 15 significant digits (" 7", "-3", " 7.5", " .5").
+std::string blankLed(int wert);
+std::string blankLed(double wert);
+
+// Picture 1..5 of the motivation scale for a club's Motivation 0..100.
+int motivationsBild(int motivation);
+
+// The club a clicked name stands for: every club whose name equals the text
+// sets TeaminfoTeam, so the last one wins; no match leaves it unchanged.
+void teaminfoNachName(GameState& g, const std::string& name);
+
+}  // namespace frb::league

@@ -1,0 +1,267 @@
+#include "league/Spielplan.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <utility>
+
+namespace frb {
+namespace league {
+
+namespace {
+
+// A template is a few hundred bytes; anything far larger is not one.
+constexpr std::size_t kMaxTemplateBytes = 1 << 16;
+
+std::string splanName(int n) {
+    std::string z = std::to_string(n);
+    return n > 9 ? "SPLAN.0" + z : "SPLAN.00" + z;
+}
+
+std::string fehlerhaft(const std::string& name, const std::string& was) {
+    return "Die Spielplanvorlage " + name + " ist fehlerhaft: " + was;
+}
+
+}  // namespace
+
+bool ligaGroesseGueltig(int n) { return n >= kMinTeams && n <= kMaxTeams && n % 2 == 0; }
+
+std::string splanDatei(const std::string& ordner, int n) {
+    std::string pfad = ordner;
+    if (!pfad.empty() && pfad.back() != '/') pfad += '/';
+    return pfad + "splan/" + splanName(n);
+}
+
+SpieltagZeile spieltagZeile(int m, int n) {
+    if (m < n) return {m, false};
+    return {m - n + 1, true};
+}
+
+int schluesselzahl(const std::string& zeile, std::size_t pos) {
+    const std::size_t ende = pos + 2;
+    std::size_t i = pos;
+    auto zeichen = [&](std::size_t k) { return k < zeile.size() ? zeile[k] : ' '; };
+    while (i < ende && (zeichen(i) == ' ' || zeichen(i) == '\t')) ++i;
+    int vorzeichen = 1;
+    if (i < ende && (zeichen(i) == '-' || zeichen(i) == '+')) {
+        if (zeichen(i) == '-') vorzeichen = -1;
+        ++i;
+    }
+    int wert = 0;
+    while (i < ende && zeichen(i) >= '0' && zeichen(i) <= '9') {
+        wert = wert * 10 + (zeichen(i) - '0');
+        ++i;
+    }
+    return vorzeichen * wert;
+}
+
+std::vector<Paarung> paarungenAusZeile(const std::string& zeile, int n, bool getauscht) {
+    std::vector<Paarung> p;
+    p.reserve(n / 2);
+    for (int i = 1; i <= n / 2; ++i) {
+        int a = schluesselzahl(zeile, static_cast<std::size_t>(6 * i - 6));
+        int b = schluesselzahl(zeile, static_cast<std::size_t>(6 * i - 3));
+        p.push_back(getauscht ? Paarung{b, a} : Paarung{a, b});
+    }
+    return p;
+}
+
+std::vector<std::string> zeilenAusText(const std::string& text) {
+    std::vector<std::string> zeilen;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        std::size_t ende = text.find_first_of("\r\n", anfang);
+        if (ende == std::string::npos) {
+            zeilen.push_back(text.substr(anfang));
+            break;
+        }
+        zeilen.push_back(text.substr(anfang, ende - anfang));
+        anfang = ende + (text[ende] == '\r' && ende + 1 < text.size() && text[ende + 1] == '\n' ? 2 : 1);
+    }
+    return zeilen;
+}
+
+std::string splanPruefen(const std::vector<std::string>& zeilen, int n, const std::string& name) {
+    if (!ligaGroesseGueltig(n))
+        return "Für " + std::to_string(n) + " Mannschaften gibt es keinen Spielplan.";
+    const int tage = n - 1;
+    if (static_cast<int>(zeilen.size()) < tage)
+        return fehlerhaft(name, "Sie enthält nur " + std::to_string(zeilen.size()) + " von " +
+                                    std::to_string(tage) + " Spieltagen.");
+    const std::size_t mindestLaenge = static_cast<std::size_t>(6 * (n / 2) - 1);
+    // Line on which each pair of clubs met first, 0 while they have not met.
+    int getroffen[kMaxTeams + 1][kMaxTeams + 1] = {};
+    for (int l = 1; l <= tage; ++l) {
+        const std::string& zeile = zeilen[static_cast<std::size_t>(l - 1)];
+        const std::string zeileText = "Zeile " + std::to_string(l);
+        if (zeile.size() < mindestLaenge) return fehlerhaft(name, zeileText + " ist zu kurz.");
+        bool gesehen[kMaxTeams + 1] = {};
+        for (const Paarung& p : paarungenAusZeile(zeile, n, false)) {
+            for (int k : {p.heim, p.gast}) {
+                if (k < 1 || k > n)
+                    return fehlerhaft(name, zeileText + " enthält die ungültige Schlüsselzahl " +
+                                                std::to_string(k) + ".");
+                if (gesehen[k])
+                    return fehlerhaft(name, "In " + zeileText + " steht die Schlüsselzahl " +
+                                                std::to_string(k) + " mehrfach.");
+                gesehen[k] = true;
+            }
+            int& erste = getroffen[std::min(p.heim, p.gast)][std::max(p.heim, p.gast)];
+            if (erste != 0)
+                return fehlerhaft(name, "Die Paarung " + std::to_string(p.heim) + " - " +
+                                            std::to_string(p.gast) + " steht in Zeile " +
+                                            std::to_string(erste) + " und in " + zeileText + ".");
+            erste = l;
+        }
+    }
+    return {};
+}
+
+std::string splanLaden(const std::string& ordner, int n, std::vector<std::string>& zeilen) {
+    zeilen.clear();
+    if (!ligaGroesseGueltig(n))
+        return "Für " + std::to_string(n) + " Mannschaften gibt es keinen Spielplan.";
+    const std::string name = splanName(n);
+    std::ifstream f(splanDatei(ordner, n), std::ios::binary);
+    if (!f) return "Die Spielplanvorlage " + name + " wurde nicht gefunden.";
+    std::string text;
+    char puffer[4096];
+    while (f && text.size() <= kMaxTemplateBytes) {
+        f.read(puffer, sizeof puffer);
+        text.append(puffer, static_cast<std::size_t>(f.gcount()));
+    }
+    if (f.bad()) return "Die Spielplanvorlage " + name + " konnte nicht gelesen werden.";
+    if (text.size() > kMaxTemplateBytes) return fehlerhaft(name, "Die Datei ist zu groß.");
+    std::vector<std::string> gelesen = zeilenAusText(text);
+    std::string fehler = splanPruefen(gelesen, n, name);
+    if (!fehler.empty()) return fehler;
+    gelesen.resize(static_cast<std::size_t>(n - 1));
+    zeilen = std::move(gelesen);
+    return {};
+}
+
+void spielteamAusVerein(const GameState& g, int verein, Spielteam& seite) {
+    const Team& t = g.Teams[verein];
+    seite.Name = t.Name;
+    seite.Offensive = t.Offensive;
+    seite.Defensive = t.Defensive;
+    seite.Heimtrikot = t.Heimtrikot;
+    seite.Auswaertstrikot = t.Auswaertstrikot;
+    seite.Wappen = t.Wappen;
+    seite.Motivation = t.Motivation;
+    int slot = 1;
+    for (int k = 1; k <= 3; ++k) seite.Stuermer[k] = 0;
+    for (int s = 1; s <= kStrikerCount && slot <= 3; ++s)
+        if (g.Spielerliste[s].Teamnummer == verein) seite.Stuermer[slot++] = static_cast<Int16>(s);
+}
+
+}  // namespace league
+
+namespace {
+
+// Checks the league set-up that the template's key numbers index into.
+std::string ligaPruefen(const GameState& g) {
+    const int n = g.AnzahlTeams;
+    if (!league::ligaGroesseGueltig(n))
+        return "Für " + std::to_string(n) + " Mannschaften gibt es keinen Spielplan.";
+    if (g.AnzahlRunden != 1 && g.AnzahlRunden != 2)
+        return "Die Saison hat eine ungültige Anzahl von Runden (" + std::to_string(g.AnzahlRunden) + ").";
+    for (int k = 1; k <= n; ++k)
+        if (g.Ligateams[k] < 1 || g.Ligateams[k] > kClubCount)
+            return "Die Liga ist nicht vollständig besetzt: Schlüsselzahl " + std::to_string(k) +
+                   " hat keinen Verein.";
+    return {};
+}
+
+}  // namespace
+
+namespace league {
+
+void spielplanOeffnen(GameState& g) {
+    if (g.LigaSpieltagAktiv == kTrue)
+        g.SpielplanSpieltag = static_cast<Int16>(g.LigaSpieltag + 1);
+    else
+        g.SpielplanSpieltag = g.LigaSpieltag == 0 ? Int16{1} : g.LigaSpieltag;
+}
+
+void spielplanBlaettern(GameState& g, int richtung) {
+    const int letzter = std::max(1, (g.AnzahlTeams - 1) * g.AnzahlRunden);
+    int s = g.SpielplanSpieltag + (richtung < 0 ? -1 : 1);
+    if (s < 1) s = letzter;
+    if (s > letzter) s = 1;
+    g.SpielplanSpieltag = static_cast<Int16>(s);
+}
+
+std::string spielplanZeileLesen(GameState& g, const std::string& ordner, int m) {
+    const int n = g.AnzahlTeams;
+    std::vector<std::string> zeilen;
+    std::string fehler = splanLaden(ordner, n, zeilen);
+    if (!fehler.empty()) return fehler;
+    const SpieltagZeile z = spieltagZeile(m, n);
+    if (m < 1 || z.zeile > n - 1) return "Den " + std::to_string(m) + ". Spieltag gibt es im Spielplan nicht.";
+    g.Spielplanzeile = zeilen[static_cast<std::size_t>(z.zeile - 1)];
+    return {};
+}
+
+}  // namespace league
+
+std::string SpielplanLaden(GameState& g, const std::string& ordner) {
+    return league::spielplanZeileLesen(g, ordner, g.SpielplanSpieltag);
+}
+
+std::string SpielplanLaden2(GameState& g, const std::string& ordner) {
+    return league::spielplanZeileLesen(g, ordner, g.LigaSpieltag);
+}
+
+std::string SpielplanSpielen(GameState& g, const std::string& ordner) {
+    std::string fehler = ligaPruefen(g);
+    if (!fehler.empty()) return fehler;
+    const int n = g.AnzahlTeams;
+    const int letzter = (n - 1) * g.AnzahlRunden;
+    if (g.LigaSpieltag < 0 || g.LigaSpieltag >= letzter)
+        return "Alle Spieltage der Saison sind bereits gespielt.";
+    if (g.EigeneSchluesselzahl < 1 || g.EigeneSchluesselzahl > n)
+        return "Die eigene Mannschaft hat keine gültige Schlüsselzahl in der Liga.";
+
+    std::vector<std::string> zeilen;
+    fehler = league::splanLaden(ordner, n, zeilen);
+    if (!fehler.empty()) return fehler;
+
+    const int spieltag = g.LigaSpieltag + 1;
+    const SpieltagZeile z = league::spieltagZeile(spieltag, n);
+    const std::string& zeile = zeilen[static_cast<std::size_t>(z.zeile - 1)];
+    const std::vector<Paarung> paarungen = league::paarungenAusZeile(zeile, n, z.getauscht);
+
+    int treffer = 0;
+    Paarung eigene;
+    for (const Paarung& p : paarungen) {
+        if (p.heim == g.EigeneSchluesselzahl || p.gast == g.EigeneSchluesselzahl) {
+            ++treffer;
+            eigene = p;
+        }
+    }
+    if (treffer != 1)
+        return "Die eigene Mannschaft steht nicht genau einmal im Spielplan des " +
+               std::to_string(spieltag) + ". Spieltags.";
+
+    // Everything is known to be sound: now the matchday advances.
+    g.LigaSpieltag = static_cast<Int16>(spieltag);
+    g.SaisonkalenderPosition = static_cast<Int16>(g.SaisonkalenderPosition + 1);
+    g.Spielplanzeile = zeile;
+    for (int i = 1; i <= n / 2; ++i) {
+        g.LigaPaarungen[i][1] = static_cast<Int16>(paarungen[static_cast<std::size_t>(i - 1)].heim);
+        g.LigaPaarungen[i][2] = static_cast<Int16>(paarungen[static_cast<std::size_t>(i - 1)].gast);
+    }
+    g.EigenesSpielHeim = static_cast<Int16>(eigene.heim);
+    g.EigenesSpielGast = static_cast<Int16>(eigene.gast);
+    g.EigeneSeite = eigene.heim == g.EigeneSchluesselzahl ? 1 : 2;
+    g.HeimNr = g.EigenesSpielHeim;
+    g.GastNr = g.EigenesSpielGast;
+    league::spielteamAusVerein(g, g.Ligateams[g.HeimNr], g.AktuellesSpiel[1]);
+    league::spielteamAusVerein(g, g.Ligateams[g.GastNr], g.AktuellesSpiel[2]);
+    g.Wettbewerb = 1;
+    return {};
+}
+
+}  // namespace frb

@@ -1,0 +1,100 @@
+#pragma once
+// Fixture templates and the league fixture screen's rules.
+//
+// A template holds one single round robin for an even league size n
+// (4..18): n - 1 lines, pairing i of a line in the six characters
+// 6i-5..6i as "HH?AA?" (two key-number fields and two ignored separators).
+// With two legs the second half replays the lines with sides swapped.
+#include <string>
+#include <vector>
+
+#include "state/GameState.h"
+
+namespace frb {
+
+// One pairing of a matchday as key numbers (home, away).
+struct Paarung {
+    int heim = 0;
+    int gast = 0;
+    bool operator==(const Paarung&) const = default;
+};
+
+// Which template line a matchday plays and whether the sides are swapped.
+struct SpieltagZeile {
+    int zeile = 0;
+    bool getauscht = false;
+    bool operator==(const SpieltagZeile&) const = default;
+};
+
+namespace league {
+
+constexpr int kMinTeams = 4;
+constexpr int kMaxTeams = 18;
+
+bool ligaGroesseGueltig(int n);
+
+// Path of the template for league size n below the program folder, with
+// the folder and file spelled as delivered ("splan/SPLAN.004").
+std::string splanDatei(const std::string& ordner, int n);
+
+// Line and sides of matchday m (1-based) in a league of n clubs.
+SpieltagZeile spieltagZeile(int m, int n);
+
+// The key number in the two characters from 0-based position pos: leading
+// blanks skipped, then an optional sign and digits; anything else ends it.
+// Characters past the end of the line count as blanks.
+int schluesselzahl(const std::string& zeile, std::size_t pos);
+
+// The n/2 pairings of one template line, swapped when asked. Assumes a line
+// that has passed splanPruefen.
+std::vector<Paarung> paarungenAusZeile(const std::string& zeile, int n, bool getauscht);
+
+// Splits file bytes into lines (CR LF, LF or CR ends a line; the ends are not kept).
+std::vector<std::string> zeilenAusText(const std::string& text);
+
+// Checks a template for league size n before the season relies on it:
+// enough lines, every line long enough, each line a permutation of 1..n and
+// every two clubs paired exactly once. Returns an empty text when it is
+// sound, else a German message naming the fault. Lines after n - 1 are ignored.
+std::string splanPruefen(const std::vector<std::string>& zeilen, int n, const std::string& name);
+
+// Reads and checks the template for size n. On success fills zeilen and
+// returns an empty text; on failure leaves zeilen empty and returns the message.
+std::string splanLaden(const std::string& ordner, int n, std::vector<std::string>& zeilen);
+
+// Copies a club into a match side for the hand-over: name, ratings, kits,
+// crest, motivation and the first three strikers in table order (a missing
+// striker leaves its slot 0).
+void spielteamAusVerein(const GameState& g, int verein, Spielteam& seite);
+
+// The fixture screen's matchday on display when it opens: the one about to
+// be played in play mode (LigaSpieltagAktiv), else the last one played, or 1
+// before the first.
+void spielplanOeffnen(GameState& g);
+
+// Paging the fixture screen: one matchday back or on (richtung -1 or +1),
+// wrapping between the first and the last matchday of the season.
+void spielplanBlaettern(GameState& g, int richtung);
+
+// Reads the template line of matchday m into Spielplanzeile. Returns an
+// empty text on success; on a missing or faulty template or a matchday
+// outside the season returns the message and leaves Spielplanzeile as it was.
+std::string spielplanZeileLesen(GameState& g, const std::string& ordner, int m);
+
+}  // namespace league
+
+// Reads the template line of SpielplanSpieltag (the matchday on display).
+std::string SpielplanLaden(GameState& g, const std::string& ordner);
+
+// Reads the template line of LigaSpieltag into Spielplanzeile, as above.
+std::string SpielplanLaden2(GameState& g, const std::string& ordner);
+
+// The fixture screen's "spielen": advances the league matchday and the
+// calendar, reads the new matchday's pairings into LigaPaarungen (sides
+// swapped in the second half), finds the user's pairing, fills the match
+// hand-over and sets Wettbewerb to 1. Everything is checked first: on any
+// fault the state is left untouched (the matchday does not advance) and the
+// German message is returned; an empty text means the match can start.
+std::string SpielplanSpielen(GameState& g, const std::string& ordner);
+
+}  // namespace frb

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "LeagueFixture.h"
+#include "league/Tabelle.h"
+
+namespace frb {
+namespace {
+
+using testing::clubOf;
+using testing::makeLeague;
+
+struct Row { int punkte, tore, gegen; };
+
+TEST(LigaTabelle, RanksByPointsDifferenceGoalsAndSharesFullTies) {
+    auto g = makeLeague(6);
+    g->LigaSpieltag = 7;
+    // key: total, home, away standings; expected places total, home, away.
+    struct Case { Row gesamt, heim, aus; int platz, heimPlatz, ausPlatz; };
+    const Case cases[] = {
+        {{10, 8, 4}, {3, 2, 0}, {7, 6, 4}, 3, 2, 1},
+        {{10, 9, 5}, {3, 3, 1}, {7, 6, 4}, 2, 1, 1},  // same difference as key 1, more goals
+        {{10, 6, 1}, {3, 1, 1}, {7, 5, 3}, 1, 3, 3},  // best difference among the 10s
+        {{7, 5, 5}, {0, 0, 0}, {0, 0, 0}, 4, 4, 5},
+        {{7, 5, 5}, {0, 0, 0}, {0, 0, 0}, 4, 4, 5},   // equal in all three: shared place
+        {{3, 1, 9}, {0, 0, 1}, {3, 1, 8}, 6, 6, 4},
+    };
+    for (int k = 1; k <= 6; ++k) {
+        Team& t = g->Teams[clubOf(k)];
+        const Case& c = cases[k - 1];
+        t.Punkte = static_cast<Int16>(c.gesamt.punkte), t.Tore = static_cast<Int16>(c.gesamt.tore);
+        t.Gegentore = static_cast<Int16>(c.gesamt.gegen);
+        t.HeimPunkte = static_cast<Int16>(c.heim.punkte), t.HeimTore = static_cast<Int16>(c.heim.tore);
+        t.HeimGegentore = static_cast<Int16>(c.heim.gegen);
+        t.AuswaertsPunkte = static_cast<Int16>(c.aus.punkte), t.AuswaertsTore = static_cast<Int16>(c.aus.tore);
+        t.AuswaertsGegentore = static_cast<Int16>(c.aus.gegen);
+        t.Vorplatz = 42;
+        t.HeimPlatz = static_cast<Int16>(10 + k);
+        t.AuswaertsPlatz = static_cast<Int16>(20 + k);
+    }
+    // A club outside the league must not take part.
+    g->Teams[clubOf(7)].Punkte = 99;
+
+    LigaTabelleBerechnen(*g);
+
+    for (int k = 1; k <= 6; ++k) {
+        const Team& t = g->Teams[clubOf(k)];
+        const Case& c = cases[k - 1];
+        EXPECT_EQ(t.Platz, c.platz) << k;
+        EXPECT_EQ(t.Platzverlauf[7], c.platz) << k;
+        EXPECT_EQ(t.Platzverlauf[6], 0) << k;
+        EXPECT_EQ(t.HeimPlatz, c.heimPlatz) << k;
+        EXPECT_EQ(t.AuswaertsPlatz, c.ausPlatz) << k;
+        EXPECT_EQ(t.Tordifferenz, c.gesamt.tore - c.gesamt.gegen) << k;
+        EXPECT_EQ(t.HeimTordifferenz, c.heim.tore - c.heim.gegen) << k;
+        EXPECT_EQ(t.AuswaertsTordifferenz, c.aus.tore - c.aus.gegen) << k;
+        EXPECT_EQ(t.HeimVorplatz, 10 + k) << k;
+        EXPECT_EQ(t.AuswaertsVorplatz, 20 + k) << k;
+        EXPECT_EQ(t.Vorplatz, 42) << k;  // the matchday booking owns it
+    }
+}
+
+TEST(LigaTabelle, SeasonStartPutsEveryClubFirst) {
+    auto g = makeLeague(18);
+    for (int k = 1; k <= 18; ++k) g->Teams[clubOf(k)].Platz = 0;
+    LigaTabelleBerechnen(*g);
+    for (int k = 1; k <= 18; ++k) {
+        EXPECT_EQ(g->Teams[clubOf(k)].Platz, 1);
+        EXPECT_EQ(g->Teams[clubOf(k)].Platzverlauf[0], 1);
+    }
+}
+
+TEST(LigaTabelle, BadLeagueIsLeftAlone) {
+    auto g = makeLeague(4);
+    g->Ligateams[2] = 80;
+    g->Teams[clubOf(1)].Platz = 3;
+    g->Teams[clubOf(1)].Tore = 5;
+    LigaTabelleBerechnen(*g);
+    EXPECT_EQ(g->Teams[clubOf(1)].Platz, 3);
+    EXPECT_EQ(g->Teams[clubOf(1)].Tordifferenz, 0);
+}
+
+}  // namespace
+}  // namespace frb
