@@ -104,3 +104,11 @@ TEST_F(SettingsFileTest, LinesCountByPositionNotByKey) {
     EXPECT_EQ(g->Sound, 1);
     EXPECT_EQ(g->Music, 0);
 }
+
+TEST(ShippedSettings, ReadBackUnchangedAndInRange) {
+    auto lines = readTextLines(FRB_DATA_DIR "/FRBgame.ini");
+    ASSERT_TRUE(lines);
+    auto g = std::make_unique<GameState>();
+    EinstellungenLaden(*g, FRB_DATA_DIR "/FRBgame.ini");
+    EXPECT_EQ(settingsLines(*g), *lines) << "a shipped value lies outside its range or the form differs";
+}
