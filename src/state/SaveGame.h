@@ -1,0 +1,37 @@
+#pragma once
+// The save game: the whole state of a running season, 17206 lines.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/GameState.h"
+
+namespace frb {
+
+constexpr int kSaveGameLines = 17206;
+
+// Writes the save game to path; the old file of that name is replaced only
+// once the new one is complete. On failure *error (when given) says why.
+bool SpielstandSchreiben(const GameState& g, const std::string& path, std::string* error);
+
+// Reads a save game. The file is checked whole before anything in g changes;
+// on success every saved value is replaced, Dateiname becomes path and
+// SpieldatenGeaendert is cleared, everything the file does not hold keeps
+// its value. On refusal g is untouched and *error holds the message.
+bool SpielstandLesen(GameState& g, const std::string& path, std::string* error);
+
+// The save routine: writes Spielstandname + ".frb" in the current folder,
+// sets Dateiname, SpeichernFehler and SpeichernFertig. The caller shows the
+// failure message ("Fehler beim Speichern!" / "Fehler beim Auto-Speichern!").
+bool SpielstandSpeichern(GameState& g);
+
+// A name the save screen may use: not empty, no folder parts, no control characters.
+bool isValidSaveName(const std::string& name);
+
+// The parts behind the routines, usable without any file.
+std::vector<std::string> saveGameLines(const GameState& g);
+// Reads lines into g only when they are sound; nullopt on success, else the message.
+std::optional<std::string> applySaveGameLines(GameState& g, const std::vector<std::string>& lines,
+                                              const std::string& fileName);
+
+}  // namespace frb

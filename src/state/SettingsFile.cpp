@@ -1,0 +1,101 @@
+#include "state/SettingsFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/TextFile.h"
+#include "state/NumberFormat.h"
+
+namespace frb {
+
+namespace {
+
+struct Setting {
+    const char* key;
+    double lo, hi;
+    // Used when the line is missing. A setting whose 0 would stall the match
+    // clock or point at no club gets a playable value instead.
+    double fallback;
+};
+
+constexpr Setting kSettings[kSettingsLines] = {
+    {"AlphaBlending", 1, 250, 120},
+    {"AlphaFarbCode", 0, 16777215, 0},
+    {"Performance", 1, 50, 10},
+    {"SpielZeitDelay", 1, 3, 2},
+    {"Sound", 0, 1, 0},
+    {"Music", 0, 1, 0},
+    {"Volume", -9000, 0, 0},
+    {"Simulation", 0, 1, 0},
+    {"Bosstaste", 0, 1, 0},
+    {"TWSteuerung", 0, 1, 0},
+    {"HomeAd", 0, 1, 0},
+    {"ChanceNum", 0, 5, 0},
+    {"TestDefault1", 1, 74, 1},
+    {"TestDefault2", 1, 74, 2},
+    {"Level", 1, 4, 2},
+    {"SpielTaktik", 0, 1, 0},
+    {"Autoupdate", 0, 1, 0},
+};
+
+template <class T>
+void store(T& dst, double v) {
+    dst = static_cast<T>(v);
+}
+
+}  // namespace
+
+void applySettingsLines(GameState& g, const std::vector<std::string>& lines) {
+    double v[kSettingsLines];
+    for (int i = 0; i < kSettingsLines; ++i) {
+        const Setting& s = kSettings[i];
+        double x = i < static_cast<int>(lines.size()) ? valueOf(lines[i]) : s.fallback;
+        if (std::isnan(x)) x = s.fallback;
+        // Halves go to the even neighbour, as the whole-number settings always
+        // did; clamping first keeps every value inside its type.
+        x = std::nearbyint(std::clamp(x, s.lo, s.hi));
+        v[i] = x;
+    }
+    store(g.AlphaBlending, v[0]);
+    store(g.AlphaFarbCode, v[1]);
+    store(g.Performance, v[2]);
+    store(g.SpielZeitDelay, v[3]);
+    store(g.Sound, v[4]);
+    store(g.Music, v[5]);
+    store(g.Volume, v[6]);
+    store(g.Simulation, v[7]);
+    store(g.Bosstaste, v[8]);
+    store(g.TWSteuerung, v[9]);
+    store(g.HomeAd, v[10]);
+    store(g.ChanceNum, v[11]);
+    store(g.TestDefault1, v[12]);
+    store(g.TestDefault2, v[13]);
+    store(g.Level, v[14]);
+    store(g.SpielTaktik, v[15]);
+    store(g.Autoupdate, v[16]);
+}
+
+std::vector<std::string> settingsLines(const GameState& g) {
+    const long long values[kSettingsLines] = {
+        g.AlphaBlending, g.AlphaFarbCode, g.Performance, g.SpielZeitDelay, g.Sound, g.Music,
+        g.Volume,        g.Simulation,    g.Bosstaste,   g.TWSteuerung,    g.HomeAd, g.ChanceNum,
+        g.TestDefault1,  g.TestDefault2,  g.Level,       g.SpielTaktik,    g.Autoupdate,
+    };
+    std::vector<std::string> lines;
+    for (int i = 0; i < kSettingsLines; ++i)
+        lines.push_back(blankLed(values[i]) + " // " + kSettings[i].key);
+    return lines;
+}
+
+void EinstellungenLaden(GameState& g, const std::string& path) {
+    g.Dateiname = path;
+    auto lines = readTextLines(path);
+    applySettingsLines(g, lines ? *lines : std::vector<std::string>{});
+}
+
+bool EinstellungenSpeichern(GameState& g, const std::string& path) {
+    g.Dateiname = path;
+    return writeTextLines(path, settingsLines(g));
+}
+
+}  // namespace frb

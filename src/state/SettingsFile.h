@@ -1,0 +1,21 @@
+#pragma once
+// The settings file "FRBgame.ini": 17 lines, each the value, " // " and the key.
+#include <string>
+#include <vector>
+
+#include "state/GameState.h"
+
+namespace frb {
+
+constexpr int kSettingsLines = 17;
+
+// Reads the 17 settings. Every value is brought into its range; a missing
+// line, or a missing file, gives the setting its default.
+void EinstellungenLaden(GameState& g, const std::string& path = "FRBgame.ini");
+bool EinstellungenSpeichern(GameState& g, const std::string& path = "FRBgame.ini");
+
+// The parts behind the two routines, usable without any file.
+void applySettingsLines(GameState& g, const std::vector<std::string>& lines);
+std::vector<std::string> settingsLines(const GameState& g);
+
+}  // namespace frb

@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "platform/base/TextFile.h"
+#include "state/SaveGame.h"
+
+using namespace frb;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Fills every saved value with random content that a running game could hold.
+class Filler {
+public:
+    explicit Filler(unsigned seed) : rng_(seed) {}
+    Int16 num(int lo, int hi) { return static_cast<Int16>(std::uniform_int_distribution<int>(lo, hi)(rng_)); }
+    Int16 any() { return num(-300, 3000); }
+    Bool16 yes() { return num(0, 1) ? kTrue : kFalse; }
+    double rating() { return num(10, 80) / 10.0; }
+    // Up to 15 significant digits, so that the value survives the text form exactly.
+    double frac() {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.15g", std::uniform_real_distribution<double>(-50, 50)(rng_));
+        return std::stod(buf);
+    }
+    std::string text() {
+        static const char* parts[] = {"", "SV Nordhafen", "1:0", "+-~+", "\u00dcbersee \u20ac", "123",
+                                      " f\u00fchrt ", "Finale", "True", "(CL)"};
+        return parts[num(0, 9)];
+    }
+    Int16 kit() { return static_cast<Int16>(num(1, 6) * 10 + num(1, 6)); }
+
+    void fill(GameState& g) {
+        for (int k = 0; k <= kClubCount; ++k) {
+            Team& t = g.Teams[k];
+            t.Name = text() + std::to_string(k);
+            t.Offensive = rating();
+            t.Defensive = rating();
+            t.Heimtrikot = kit();
+            t.Auswaertstrikot = kit();
+            t.Wappen = text();
+            t.Platz = num(0, 18), t.Vorplatz = num(0, 18), t.Punkte = any(), t.Tore = any();
+            t.Gegentore = any(), t.Tordifferenz = num(-99, 99), t.Siege = any(), t.Niederlagen = any();
+            t.Unentschieden = any(), t.Verlauf = text(), t.Liga = num(0, 2);
+            t.ImPokal = yes(), t.PokalGelost = yes(), t.ImEPokal = yes(), t.EPokalGelost = yes();
+            t.EPokalStartrecht = yes(), t.Listenplatz = num(0, 36), t.PokalLosnummer = num(1, 36);
+            t.Aufsteiger = yes(), t.Absteiger = yes(), t.Meister = yes(), t.Pokalsieger = yes();
+            t.EPokalsieger = yes(), t.CPokalsieger = yes();
+            for (int m = 0; m <= 34; ++m) t.Ergebniszeilen[m] = text(), t.Platzverlauf[m] = num(0, 18);
+            t.Saisonziel = num(1, 16), t.Motivation = num(0, 100), t.ImCPokal = yes();
+            t.CPokalLosnummer = num(0, 32), t.GruppenPlatz = num(0, 4), t.GruppenVorplatz = num(0, 4);
+            t.GruppenPunkte = any(), t.GruppenTore = any(), t.GruppenGegentore = any();
+            t.GruppenTordifferenz = any(), t.GruppenSiege = any(), t.GruppenNiederlagen = any();
+            t.GruppenUnentschieden = any(), t.GruppenVerlauf = text(), t.Gruppe = num(0, 8);
+            t.Gruppenposition = num(0, 4), t.CPokalGelost = yes(), t.CPokalStartrecht = yes();
+            t.AuswaertsPlatz = num(0, 18), t.AuswaertsVorplatz = num(0, 18), t.AuswaertsPunkte = any();
+            t.AuswaertsTore = any(), t.AuswaertsGegentore = any(), t.AuswaertsTordifferenz = any();
+            t.AuswaertsSiege = any(), t.AuswaertsNiederlagen = any(), t.AuswaertsUnentschieden = any();
+            t.AuswaertsVerlauf = text(), t.HeimPlatz = num(0, 18), t.HeimVorplatz = num(0, 18);
+            t.HeimPunkte = any(), t.HeimTore = any(), t.HeimGegentore = any(), t.HeimTordifferenz = any();
+            t.HeimSiege = any(), t.HeimNiederlagen = any(), t.HeimUnentschieden = any();
+            t.HeimVerlauf = text(), t.Saisonmarke = text();
+        }
+        g.Saisonname = text(), g.LigaAktiv = yes(), g.PokalAktiv = yes(), g.EPokalAktiv = yes();
+        g.CPokalAktiv = yes(), g.CPokalQualifiziert = yes();
+        g.AnzahlTeams = static_cast<Int16>(2 * num(2, 9)), g.AnzahlRunden = num(1, 2), g.AnzahlLigen = num(1, 2);
+        g.AnzahlAufAbsteiger = num(1, 4), g.EPokalPlaetze = num(2, 3), g.CPokalPlaetze = 2;
+        g.AnzahlSpieltage = static_cast<Int16>((g.AnzahlTeams - 1) * g.AnzahlRunden);
+        for (auto& d : g.Saisonkalender) d = num(0, 4);
+        g.SaisonkalenderLaenge = num(3, 59), g.SaisonkalenderPosition = num(0, g.SaisonkalenderLaenge);
+        g.LigaAbstand = num(1, 5), g.EigenesTeam = num(1, 74), g.EigeneSchluesselzahl = num(1, g.AnzahlTeams);
+        g.EigeneLiga = num(1, 2);
+        for (auto& v : g.Ligateams) v = num(1, 74);
+        for (auto& row : g.LigaPaarungen) for (auto& v : row) v = num(0, 18);
+        for (auto& a : g.Ligaergebnisse) for (auto& row : a) for (auto& v : row) v = num(0, 9);
+        for (auto& row : g.Spieltagstore) for (auto& v : row) v = num(0, 9);
+        g.LigaSpieltag = num(0, g.AnzahlSpieltage), g.Spielplanzeile = text();
+        for (auto& v : g.MeldungGezeigt) v = yes();
+        g.StaerkeAngepasst = yes();
+        g.PokalRunde = num(0, 6), g.PokalRundeGesetzt = true;
+        fillCup(g.PokalPaarungen, g.PokalHeimteams, g.PokalGastteams, g.PokalHeimtore, g.PokalGasttore);
+        fillCup(g.EPokalPaarungen, g.EPokalHeimteams, g.EPokalGastteams, g.EPokalHeimtore, g.EPokalGasttore);
+        fillCup(g.CPokalPaarungen, g.CPokalHeimteams, g.CPokalGastteams, g.CPokalHeimtore, g.CPokalGasttore);
+        g.PokalAusgelost = yes(), g.PokalErsteHaelfte = yes(), g.PokalBeendet = yes();
+        g.PokalTermin = any(), g.PokalAbstand = any(), g.PokalErreicht = text();
+        g.EPokalRunde = num(0, 10), g.EPokalAusgelost = yes(), g.EPokalErsteHaelfte = yes();
+        g.EPokalBeendet = yes(), g.EPokalTermin = any(), g.EPokalAbstand = any(), g.EPokalErreicht = text();
+        g.CPokalRunde = num(0, 14), g.CTabelleGruppe = num(1, 8), g.CPokalAusgelost = yes();
+        g.CPokalRundeAktiv = yes(), g.CSpielplanRunde = num(1, 13), g.CPokalErsteHaelfte = yes();
+        g.CPokalBeendet = yes(), g.CPokalErreicht = text();
+        for (auto& row : g.CPokalGruppen) for (auto& v : row) v = num(1, 74);
+        g.KarriereModus = yes(), g.KarriereSpielername = text(), g.KarriereStuermerNr = num(1, 3);
+        g.KarriereSpieler = num(1, 222), g.Saisonzaehler = num(0, 50);
+        for (auto& c : g.Chronik) {
+            c.Jahr = num(1, 51), c.Verein = text(), c.Vereinsnummer = num(1, 74), c.Stuermerplatz = num(1, 3);
+            c.Vereinsliga = num(1, 2), c.Endplatz = num(1, 18), c.Karrieretore = any();
+            c.Karrierechancen = any(), c.Meistertitel = yes(), c.Pokaltitel = yes(), c.EPokaltitel = yes();
+            c.CPokaltitel = yes(), c.Ligatorschuetzenkoenig = yes(), c.Pokaltorschuetzenkoenig = yes();
+            c.EPokaltorschuetzenkoenig = yes(), c.CPokaltorschuetzenkoenig = yes();
+            c.Pokalabschneiden = text(), c.EPokalabschneiden = text(), c.CPokalabschneiden = text();
+        }
+        for (int j = 0; j <= kStrikerCount + 1; ++j) {
+            Spieler& s = g.Spielerliste[j];
+            s.Name = text(), s.Zusatzwert = any(), s.Teamnummer = num(1, 74), s.Gesamttore = num(0, 60);
+            s.Ligatore = any(), s.Pokaltore = any(), s.EPokaltore = any(), s.CPokaltore = any();
+            s.Reservezaehler = any(), s.Chancen = num(0, 3) == 0 ? 0 : num(1, 200), s.Rang = num(0, 222);
+            s.Bewertung = any(), s.Stuermernummer = num(1, 3);
+            s.Trefferquote = s.Chancen > 0 ? static_cast<double>(s.Gesamttore) / s.Chancen : frac();
+        }
+        g.PflichtspielGespielt = yes(), g.ReserveMerker1 = yes(), g.ReserveMerker2 = yes();
+        g.PokalReserveZahl = any(), g.PokalReserveText = text(), g.EPokalReserveText = text();
+        for (auto& row : g.PokalReserveA) for (auto& v : row) v = any();
+        for (auto& row : g.EPokalReserveA) for (auto& v : row) v = any();
+        for (auto& a : g.PokalReserveB) for (auto& row : a) for (auto& v : row) v = any();
+        for (auto& a : g.EPokalReserveB) for (auto& row : a) for (auto& v : row) v = any();
+        // A few values the save game does not hold.
+        g.AlphaBlending = static_cast<std::uint8_t>(num(1, 250)), g.Level = num(1, 4), g.TeaminfoTeam = num(1, 74);
+        g.LigaSpieltagAktiv = yes(), g.AufAbstiegBerechnet = yes(), g.SpielplanSpieltag = num(1, 34);
+        g.PokalNeueAuslosung = yes(), g.PokalplanRunde = num(1, 5), g.WechselBeendet = yes();
+        g.AktuellesSpiel[1].Name = text(), g.HeimNr = num(1, 18), g.MessageText = text();
+    }
+
+private:
+    template <int R, int T>
+    void fillCup(Int16 (&pairs)[17][3], std::string (&home)[R][T], std::string (&away)[R][T],
+                 Int16 (&hg)[R][T], Int16 (&ag)[R][T]) {
+        for (auto& row : pairs) for (auto& v : row) v = num(0, 74);
+        for (int r = 0; r < R; ++r)
+            for (int t = 0; t < T; ++t) home[r][t] = text(), away[r][t] = text(), hg[r][t] = num(0, 9), ag[r][t] = num(0, 9);
+    }
+    std::mt19937 rng_;
+};
+
+class SaveGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("frb_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_ = (dir_ / "spiel.frb").string();
+    }
+    void TearDown() override {
+        testhooks::setWriteFailAfter(-1);
+        fs::remove_all(dir_);
+    }
+    static std::unique_ptr<GameState> filled(unsigned seed) {
+        auto g = std::make_unique<GameState>();
+        Filler(seed).fill(*g);
+        return g;
+    }
+    fs::path dir_;
+    std::string file_;
+};
+
+// First line (1-based) of each section of the file, from the section sizes.
+int sectionStart(const std::string& name) {
+    static const std::pair<const char*, int> sizes[] = {
+        {"A", 74 * 67},  {"B", 12},          {"C", 19 * 2 * 2}, {"D", 34 * 18 * 2}, {"E", 2},
+        {"F", 37 * 34 * 2}, {"G", 8},        {"H", 17 * 2},     {"I", 19 * 2},      {"J", 34 * 18 * 2},
+        {"K", 5 * 16 * 4}, {"L", 8},         {"M", 17 * 2},     {"N", 19 * 2},      {"O", 34 * 18 * 2},
+        {"P", 9 * 16 * 4}, {"Q", 4},         {"R", 62},         {"S", 18},          {"T", 8 * 4},
+        {"U", 13 * 16 * 4}, {"V", 17 * 2},   {"W", 10},         {"X", 223 * 13},    {"Y", 11},
+        {"Z", 51 * 19},  {"AA", 7},          {"AB", 36},        {"end", 0}};
+    int line = 1;
+    for (auto& [n, size] : sizes) {
+        if (name == n) return line;
+        line += size;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(SaveGameLayout, SectionsSitWhereTheFormatPutsThem) {
+    ASSERT_EQ(sectionStart("end"), 17207);
+    auto g = std::make_unique<GameState>();
+    Filler(1).fill(*g);
+    g->Teams[1].Name = "Erster";
+    g->Teams[74].Name = "Letzter";
+    g->Teams[2].Absteiger = kTrue, g->Teams[2].Aufsteiger = kFalse;
+    g->Teams[36].Ergebniszeilen[34] = "2:1 Ende";
+    g->Teams[36].Platzverlauf[34] = 17;
+    g->Saisonname = "Saison 2031";
+    g->Spielplanzeile = "0102";
+    g->PokalRundeGesetzt = false;
+    g->CPokalHeimtore[1][1] = 7, g->CPokalHeimteams[1][1] = "Gruppensieger";
+    g->EPokalHeimteams[9][16] = "Endspielheim", g->EPokalGasttore[9][16] = 5;
+    g->Spielerliste[0].Name = "Puffer";
+    g->Spielerliste[222].Name = "Letzter St\u00fcrmer";
+    g->Spielerliste[222].Chancen = 4, g->Spielerliste[222].Gesamttore = 1, g->Spielerliste[222].Trefferquote = 0.25;
+    g->Chronik[50].Verein = "Chronikverein";
+    g->MeldungGezeigt[6] = kTrue;
+    g->Teams[36].Saisonmarke = "(M)";
+    auto lines = saveGameLines(*g);
+    ASSERT_EQ(lines.size(), 17206u);
+    auto at = [&](int line) { return lines[line - 1]; };
+    EXPECT_EQ(at(1), "Erster");
+    EXPECT_EQ(at(67 * 74 - 66), "Letzter");
+    EXPECT_EQ(at(67 * 2 - 66 + 9), "True");   // relegated comes before promoted
+    EXPECT_EQ(at(67 * 2 - 66 + 10), "False");
+    EXPECT_EQ(at(sectionStart("B")), "Saison 2031");
+    EXPECT_EQ(at(sectionStart("E") + 1), "0102");
+    EXPECT_EQ(at(sectionStart("F") + (36 * 34 + 33) * 2), "2:1 Ende");
+    EXPECT_EQ(at(sectionStart("F") + (36 * 34 + 33) * 2 + 1), " 17 ");
+    EXPECT_EQ(at(sectionStart("G")), "") << "an unset cup round is an empty line";
+    EXPECT_EQ(at(sectionStart("P") + (8 * 16 + 15) * 4), "Endspielheim");
+    EXPECT_EQ(at(sectionStart("P") + (8 * 16 + 15) * 4 + 3), " 5 ");
+    EXPECT_EQ(at(sectionStart("U")), " 7 ");  // goals before names here
+    EXPECT_EQ(at(sectionStart("U") + 2), "Gruppensieger");
+    EXPECT_EQ(at(sectionStart("X") + 2), "Puffer");
+    EXPECT_EQ(at(sectionStart("X") + 13 * 222), " 4 ");
+    EXPECT_EQ(at(sectionStart("X") + 13 * 222 + 2), "Letzter St\u00fcrmer");
+    EXPECT_EQ(at(sectionStart("X") + 13 * 222 + 12), " .25 ");
+    EXPECT_EQ(at(sectionStart("Z") + 19 * 50 + 14), "Chronikverein");
+    EXPECT_EQ(at(sectionStart("AA") + 6), "True");
+    EXPECT_EQ(at(17206), "(M)");
+}
+
+TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
+    for (unsigned seed : {11u, 12u, 13u}) {
+        auto src = filled(seed);
+        std::string err;
+        ASSERT_TRUE(SpielstandSchreiben(*src, file_, &err)) << err;
+        auto onDisk = readTextLines(file_);
+        ASSERT_TRUE(onDisk);
+        EXPECT_EQ(onDisk->size(), 17206u);
+
+        auto dst = filled(seed + 100);  // different values everywhere, unsaved ones included
+        const auto before = std::make_unique<GameState>(*dst);
+        dst->SpieldatenGeaendert = kTrue;
+        ASSERT_TRUE(SpielstandLesen(*dst, file_, &err)) << err;
+        EXPECT_EQ(saveGameLines(*dst), saveGameLines(*src));
+        EXPECT_EQ(dst->Dateiname, file_);
+        EXPECT_EQ(dst->SpieldatenGeaendert, kFalse);
+
+        // Spot checks straight on the fields.
+        EXPECT_EQ(dst->Teams[17].Offensive, src->Teams[17].Offensive);
+        EXPECT_EQ(dst->Teams[60].HeimVerlauf, src->Teams[60].HeimVerlauf);
+        EXPECT_EQ(dst->Spielerliste[100].Trefferquote, src->Spielerliste[100].Trefferquote);
+        EXPECT_EQ(dst->Chronik[33].Vereinsnummer, src->Chronik[33].Vereinsnummer);
+        EXPECT_EQ(dst->PokalReserveB[34][18][2], src->PokalReserveB[34][18][2]);
+        EXPECT_EQ(dst->CPokalGruppen[8][4], src->CPokalGruppen[8][4]);
+
+        // What the file does not hold stays as it was.
+        for (int k : {0, 1, 36, 37, 74}) EXPECT_EQ(dst->Teams[k].PokalLosnummer, before->Teams[k].PokalLosnummer);
+        EXPECT_EQ(dst->Teams[5].Platzverlauf[0], before->Teams[5].Platzverlauf[0]);
+        EXPECT_EQ(dst->Teams[40].Ergebniszeilen[3], before->Teams[40].Ergebniszeilen[3]);
+        EXPECT_EQ(dst->Teams[40].Platzverlauf[3], before->Teams[40].Platzverlauf[3]);
+        EXPECT_EQ(dst->Teams[40].Saisonmarke, before->Teams[40].Saisonmarke);
+        EXPECT_EQ(dst->Teams[0].Saisonmarke, before->Teams[0].Saisonmarke);
+        EXPECT_EQ(dst->Teams[0].Name, before->Teams[0].Name) << "element 0 has no club block";
+        EXPECT_EQ(dst->Teams[0].Ergebniszeilen[5], src->Teams[0].Ergebniszeilen[5]) << "...but its result lines are saved";
+        EXPECT_EQ(dst->Spielerliste[9].Bewertung, before->Spielerliste[9].Bewertung);
+        EXPECT_EQ(dst->Spielerliste[223].Name, before->Spielerliste[223].Name);
+        EXPECT_EQ(dst->Ligateams[0], before->Ligateams[0]);
+        EXPECT_EQ(dst->Ligateams[30], before->Ligateams[30]);
+        EXPECT_EQ(dst->CPokalGruppen[0][2], before->CPokalGruppen[0][2]);
+        EXPECT_EQ(dst->CPokalGruppen[3][0], before->CPokalGruppen[3][0]);
+        EXPECT_EQ(dst->AlphaBlending, before->AlphaBlending);
+        EXPECT_EQ(dst->Level, before->Level);
+        EXPECT_EQ(dst->TeaminfoTeam, before->TeaminfoTeam);
+        EXPECT_EQ(dst->LigaSpieltagAktiv, before->LigaSpieltagAktiv);
+        EXPECT_EQ(dst->AufAbstiegBerechnet, before->AufAbstiegBerechnet);
+        EXPECT_EQ(dst->SpielplanSpieltag, before->SpielplanSpieltag);
+        EXPECT_EQ(dst->PokalNeueAuslosung, before->PokalNeueAuslosung);
+        EXPECT_EQ(dst->WechselBeendet, before->WechselBeendet);
+        EXPECT_EQ(dst->AktuellesSpiel[1].Name, before->AktuellesSpiel[1].Name);
+        EXPECT_EQ(dst->MessageText, before->MessageText);
+    }
+}
+
+TEST_F(SaveGameTest, LoadingRecomputesHitRatesAndReadsLooseForms) {
+    auto src = filled(5);
+    src->Spielerliste[10].Chancen = 3, src->Spielerliste[10].Gesamttore = 2;
+    src->Spielerliste[10].Trefferquote = 0.9;  // stale
+    src->Spielerliste[11].Chancen = 0, src->Spielerliste[11].Trefferquote = 0.75;
+    src->PokalRundeGesetzt = false;
+    src->PokalRunde = 0;
+    auto lines = saveGameLines(*src);
+    // yes/no lines may hold numbers: anything but 0 is true.
+    const int ligaAktiv = sectionStart("B") + 1;
+    const int pokalAktiv = ligaAktiv + 1;
+    lines[ligaAktiv - 1] = " 1 ";
+    lines[pokalAktiv - 1] = " 0 ";
+    ASSERT_TRUE(writeTextLines(file_, lines));
+
+    auto dst = filled(6);
+    dst->PokalRunde = 4;
+    std::string err;
+    ASSERT_TRUE(SpielstandLesen(*dst, file_, &err)) << err;
+    EXPECT_DOUBLE_EQ(dst->Spielerliste[10].Trefferquote, 2.0 / 3.0);
+    EXPECT_EQ(dst->Spielerliste[11].Trefferquote, 0.75);
+    EXPECT_EQ(dst->PokalRunde, 0);
+    EXPECT_TRUE(dst->PokalRundeGesetzt);
+    EXPECT_EQ(dst->LigaAktiv, kTrue);
+    EXPECT_EQ(dst->PokalAktiv, kFalse);
+}
+
+TEST_F(SaveGameTest, AnUnsoundSaveIsRefusedAndTheStateStaysAsItWas) {
+    const int clubPlatz = 12;  // line 12 of club 1's block
+    const int saisonB = sectionStart("B");
+    struct Case {
+        const char* what;
+        int line;  // 1-based; 0 = drop the last line, -1 = add one, -2 = empty file
+        const char* value;
+        const char* messagePart;
+    };
+    const Case cases[] = {
+        {"truncated", 0, "", "unvollst\u00e4ndig"},
+        {"one line too many", -1, "", "mehr als 17206"},
+        {"empty file", -2, "", "nur 0 von 17206"},
+        {"text in a number line", clubPlatz, "SV Nordhafen", "(Zeile 12)"},
+        {"number with trailing text", clubPlatz, " 3 Punkte", "Zahl erwartet"},
+        {"garbled yes/no", 10, "Vielleicht", "\"True\" oder \"False\""},
+        {"16-bit overflow", 13, " 40000 ", "(Zeile 13)"},
+        {"attack rating 17", 2, " 17 ", "(Zeile 2)"},
+        {"kit code 17", 4, " 17 ", "Trikotfarben"},
+        {"kit code 70", 4, " 70 ", "11 bis 66"},
+        {"league of 7", saisonB + 4, " 7 ", "Ligagr\u00f6\u00dfe"},
+        {"league of 20", saisonB + 4, " 20 ", "0 bis 18"},
+        {"matchdays 35", saisonB + 6, " 35 ", "außerhalb"},
+        {"calendar 60 days", saisonB + 8, " 60 ", "0 bis 59"},
+        {"calendar position past its end", saisonB + 9, " 59 ", "Saisonkalender"},
+        {"own club 75", saisonB + 10, " 75 ", "0 bis 74"},
+        {"own club -1", saisonB + 10, "-1 ", "0 bis 74"},
+        {"matchday 35", sectionStart("E"), " 35 ", "0 bis 34"},
+        {"cup round 7", sectionStart("G"), " 7 ", "Pokalrunde"},
+        {"cup tie club 75", sectionStart("H") + 2, " 75 ", "0 bis 74"},
+        {"European leg 11", sectionStart("L"), " 11 ", "0 bis 10"},
+        {"calendar code 5", sectionStart("R") + 3, " 5 ", "0 bis 4"},
+        {"league key club 80", sectionStart("S"), " 80 ", "0 bis 74"},
+        {"group club 99", sectionStart("T"), " 99 ", "0 bis 74"},
+        {"champions round 15", sectionStart("W") + 4, " 15 ", "0 bis 14"},
+        {"striker without club", sectionStart("X") + 13 + 5, " 0 ", "1 bis 74"},
+        {"striker slot 4", sectionStart("X") + 13 + 11, " 4 ", "0 bis 3"},
+        {"negative chances", sectionStart("X") + 13, "-1 ", "außerhalb"},
+        {"career striker 223", sectionStart("Y") + 3, " 223 ", "0 bis 222"},
+        {"season counter 51", sectionStart("Y") + 6, " 51 ", "0 bis 50"},
+        {"history club 75", sectionStart("Z") + 15, " 75 ", "0 bis 74"},
+        {"text in a fraction line", sectionStart("X") + 12, "viel", "Zahl erwartet"},
+    };
+    auto src = filled(21);
+    src->SaisonkalenderLaenge = 40;
+    src->SaisonkalenderPosition = 10;
+    const auto good = saveGameLines(*src);
+    for (const auto& c : cases) {
+        auto lines = good;
+        if (c.line == 0) lines.pop_back();
+        else if (c.line == -1) lines.push_back("");
+        else if (c.line == -2) lines.clear();
+        else lines[c.line - 1] = c.value;
+        ASSERT_TRUE(writeTextLines(file_, lines));
+
+        auto g = filled(22);
+        g->Dateiname = "vorher";
+        g->SpieldatenGeaendert = kTrue;
+        const auto expected = saveGameLines(*g);
+        std::string err;
+        EXPECT_FALSE(SpielstandLesen(*g, file_, &err)) << c.what;
+        EXPECT_NE(err.find("Der Spielstand spiel.frb"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.messagePart), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(saveGameLines(*g), expected) << c.what;
+        EXPECT_EQ(g->Dateiname, "vorher");
+        EXPECT_EQ(g->SpieldatenGeaendert, kTrue);
+    }
+    std::string err;
+    auto g = filled(22);
+    EXPECT_FALSE(SpielstandLesen(*g, (dir_ / "fehlt.frb").string(), &err));
+    EXPECT_EQ(err, "Der Spielstand fehlt.frb kann nicht ge\u00f6ffnet werden.");
+}
+
+TEST_F(SaveGameTest, AWriteThatFailsPartWayKeepsTheOldSave) {
+    auto first = filled(31);
+    auto second = filled(32);
+    std::string err;
+    ASSERT_TRUE(SpielstandSchreiben(*first, file_, &err));
+    testhooks::setWriteFailAfter(100000);  // well inside the file
+    EXPECT_FALSE(SpielstandSchreiben(*second, file_, &err));
+    EXPECT_FALSE(err.empty());
+    testhooks::setWriteFailAfter(-1);
+    auto g = filled(33);
+    ASSERT_TRUE(SpielstandLesen(*g, file_, &err)) << err;
+    EXPECT_EQ(saveGameLines(*g), saveGameLines(*first));
+    // And saving twice under one name leaves the second state.
+    ASSERT_TRUE(SpielstandSchreiben(*second, file_, &err));
+    ASSERT_TRUE(SpielstandLesen(*g, file_, &err)) << err;
+    EXPECT_EQ(saveGameLines(*g), saveGameLines(*second));
+}
+
+TEST_F(SaveGameTest, TheSaveRoutineWritesIntoTheCurrentFolderAndReportsItsOutcome) {
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(dir_);
+    auto g = filled(41);
+
+    struct Case {
+        const char* name;
+        bool ok;
+    };
+    const Case cases[] = {{"autosave", true}, {"Meine Saison \u00e4", true}, {"a/b", false}, {"", false}};
+    for (const auto& c : cases) {
+        g->SpeichernFehler = c.ok ? kTrue : kFalse;  // the routine must set it either way
+        g->SpeichernFertig = kFalse;
+        g->Spielstandname = c.name;
+        EXPECT_EQ(SpielstandSpeichern(*g), c.ok) << c.name;
+        EXPECT_EQ(g->SpeichernFehler, c.ok ? kFalse : kTrue) << c.name;
+        EXPECT_EQ(g->SpeichernFertig, kTrue) << c.name;
+        EXPECT_EQ(g->Dateiname, std::string(c.name) + ".frb");
+        EXPECT_EQ(fs::exists(dir_ / (std::string(c.name) + ".frb")), c.ok) << c.name;
+    }
+    fs::current_path(oldCwd);
+}
+
+TEST(SaveNames, OnlyPlainNamesAreAccepted) {
+    for (const char* ok : {"autosave", "Saison 1", "a.b", "M\u00fcller*?"}) EXPECT_TRUE(isValidSaveName(ok)) << ok;
+    for (const char* bad : {"", "a/b", "a\\b", "..", "x..y", "tab\there", "nl\n", "del\x7f"})
+        EXPECT_FALSE(isValidSaveName(bad)) << bad;
+}

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/base/TextFile.h"
+#include "state/SettingsFile.h"
+
+using namespace frb;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("frb_ini_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_ = (dir_ / "FRBgame.ini").string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+    std::string file_;
+};
+
+// The 17 values in file order, as whole numbers.
+std::vector<long long> values(const GameState& g) {
+    return {g.AlphaBlending, g.AlphaFarbCode, g.Performance, g.SpielZeitDelay, g.Sound, g.Music,
+            g.Volume,        g.Simulation,    g.Bosstaste,   g.TWSteuerung,    g.HomeAd, g.ChanceNum,
+            g.TestDefault1,  g.TestDefault2,  g.Level,       g.SpielTaktik,    g.Autoupdate};
+}
+
+const std::vector<std::string> kSample = {
+    " 200 // AlphaBlending", " 8405056 // AlphaFarbCode", " 25 // Performance", " 3 // SpielZeitDelay",
+    " 1 // Sound",           " 1 // Music",               "-3000 // Volume",     " 1 // Simulation",
+    " 1 // Bosstaste",       " 1 // TWSteuerung",         " 1 // HomeAd",        " 4 // ChanceNum",
+    " 17 // TestDefault1",   " 40 // TestDefault2",       " 3 // Level",         " 1 // SpielTaktik",
+    " 1 // Autoupdate",
+};
+const std::vector<long long> kSampleValues = {200, 8405056, 25, 3, 1, 1, -3000, 1, 1, 1, 1, 4, 17, 40, 3, 1, 1};
+// What a missing line gives, in file order.
+const std::vector<long long> kDefaults = {120, 0, 10, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 2, 0, 0};
+
+}  // namespace
+
+TEST_F(SettingsFileTest, WriteThenReadGivesTheSameSeventeenValues) {
+    auto src = std::make_unique<GameState>();
+    applySettingsLines(*src, kSample);
+    ASSERT_EQ(values(*src), kSampleValues);
+    ASSERT_TRUE(EinstellungenSpeichern(*src, file_));
+    EXPECT_EQ(src->Dateiname, file_);
+    EXPECT_EQ(readTextLines(file_), kSample);  // exactly the 17 lines, CR LF checked by the reader's split
+
+    auto dst = std::make_unique<GameState>();
+    EinstellungenLaden(*dst, file_);
+    EXPECT_EQ(values(*dst), kSampleValues);
+}
+
+TEST_F(SettingsFileTest, MissingLinesAndAMissingFileGetDefaultsNotThePreviousLine) {
+    for (std::size_t kept : {16u, 14u, 0u}) {
+        std::vector<std::string> lines(kSample.begin(), kSample.begin() + kept);
+        auto g = std::make_unique<GameState>();
+        applySettingsLines(*g, lines);
+        auto want = kSampleValues;
+        for (std::size_t i = kept; i < want.size(); ++i) want[i] = kDefaults[i];
+        EXPECT_EQ(values(*g), want) << kept << " lines";
+    }
+    auto g = std::make_unique<GameState>();
+    EinstellungenLaden(*g, file_);  // no file at all
+    EXPECT_EQ(values(*g), kDefaults);
+}
+
+TEST_F(SettingsFileTest, EveryValueIsBroughtIntoItsRange) {
+    struct Case {
+        int line;  // 1-based
+        const char* text;
+        long long want;
+    };
+    const Case cases[] = {
+        {1, " 300 // AlphaBlending", 250}, {1, " 0", 1},          {2, "-5", 0},
+        {2, " 99999999", 16777215},        {3, "abc", 1},         {4, " 0 // SpielZeitDelay", 1},
+        {5, " 2.5 // Sound", 1},           {6, " 0.5", 0},        {7, "-20000 // Volume", -9000},
+        {7, " 1500", 0},                   {7, "-1500.5", -1500}, {12, " 9", 5},
+        {13, " 99999999 // TestDefault1", 74}, {14, "-3", 1},     {15, " 7 any text", 4},
+        {15, " 2.5", 2},                   {15, " 3.5", 4},       {17, " 1E+30", 1},
+    };
+    for (const auto& c : cases) {
+        auto lines = kSample;
+        lines[c.line - 1] = c.text;
+        auto g = std::make_unique<GameState>();
+        applySettingsLines(*g, lines);
+        EXPECT_EQ(values(*g)[c.line - 1], c.want) << c.text;
+    }
+}
+
+TEST_F(SettingsFileTest, LinesCountByPositionNotByKey) {
+    auto lines = kSample;
+    lines[4] = " 0 // Sound";
+    std::swap(lines[4], lines[5]);  // Music's line now comes fifth
+    auto g = std::make_unique<GameState>();
+    applySettingsLines(*g, lines);
+    EXPECT_EQ(g->Sound, 1);
+    EXPECT_EQ(g->Music, 0);
+}
+
+TEST(ShippedSettings, ReadBackUnchangedAndInRange) {
+    auto lines = readTextLines(FRB_DATA_DIR "/FRBgame.ini");
+    ASSERT_TRUE(lines);
+    auto g = std::make_unique<GameState>();
+    EinstellungenLaden(*g, FRB_DATA_DIR "/FRBgame.ini");
+    EXPECT_EQ(settingsLines(*g), *lines) << "a shipped value lies outside its range or the form differs";
+}
