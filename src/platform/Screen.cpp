@@ -1,6 +1,7 @@
 #include "platform/Screen.h"
 
 #include <QPainter>
+#include <QPointer>
 
 #include <cmath>
 
@@ -79,8 +80,11 @@ void Screen::runLoad() {
 void Screen::runActivate() {
     if (hasPanel_) {
         drawPanel();
+        // Anything may happen in these yields, even this screen being answered and closed.
+        QPointer<Screen> self(this);
         Clock::yield();
-        Clock::yield();
+        if (self) Clock::yield();
+        if (!self || isHidden()) return;
     }
     Activate();
 }
