@@ -1,0 +1,140 @@
+#include "platform/ImageButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "platform/Clock.h"
+#include "platform/Pictures.h"
+
+namespace frb {
+
+namespace {
+
+int basePicture(ImageButton::Kind k) {
+    switch (k) {
+    case ImageButton::Kind::Big: return 1;
+    case ImageButton::Kind::Normal: return 4;
+    case ImageButton::Kind::Small: return 7;
+    }
+    return 4;
+}
+
+// The caption text over a button; it forwards the mouse to its button as the
+// button's caption mode says.
+class CaptionLabel : public QLabel {
+public:
+    explicit CaptionLabel(ImageButton* b) : QLabel(b), button_(b) { setMouseTracking(true); }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (button_->captionMode() == ImageButton::CaptionMode::MovesAtOrigin)
+            button_->moveRule(QPoint(0, 0));
+        else
+            button_->moveRule(mapToParent(e->position().toPoint()));
+    }
+    void mousePressEvent(QMouseEvent*) override {
+        if (button_->captionMode() == ImageButton::CaptionMode::PressActs) button_->releaseRule();
+    }
+    void mouseReleaseEvent(QMouseEvent*) override {
+        if (button_->captionMode() == ImageButton::CaptionMode::MovesAndReleases) button_->releaseRule();
+    }
+
+private:
+    ImageButton* button_;
+};
+
+class TickBox : public QLabel {
+public:
+    explicit TickBox(ImageButton* b) : QLabel(b), button_(b) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override { button_->releaseRule(); }
+
+private:
+    ImageButton* button_;
+};
+
+}  // namespace
+
+ImageButton::ImageButton(Kind kind, int index, QWidget* parent)
+    : QWidget(parent), kind_(kind), index_(index), base_(basePicture(kind)), shown_(base_) {
+    setMouseTracking(true);
+    setFixedSize(ImageList::standard().picture(base_).size());
+    setObjectName(QStringLiteral("button%1").arg(index));
+}
+
+void ImageButton::setCaption(const QString& text, const QFont& font, const QRect& rect) {
+    if (!caption_) caption_ = new CaptionLabel(this);
+    caption_->setText(text);
+    caption_->setFont(font);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setGeometry(rect);
+    caption_->setStyleSheet("color: black; background: transparent;");
+    caption_->show();
+}
+
+void ImageButton::setTickable(bool tickable) {
+    if (tickable && !tick_) {
+        tick_ = new TickBox(this);
+        tick_->setPixmap(ImageList::standard().picture(10));
+        tick_->setGeometry(6, 6, 13, 12);  // 90, 90 twips inside the button
+    }
+    if (tick_) tick_->setVisible(false);
+}
+
+void ImageButton::setTicked(bool ticked) {
+    if (!tick_) setTickable(true);
+    tick_->setVisible(ticked);
+}
+
+bool ImageButton::ticked() const { return tick_ && !tick_->isHidden(); }
+
+void ImageButton::showPicture(int number) {
+    if (shown_ == number) return;
+    shown_ = number;
+    update();
+}
+
+void ImageButton::moveRule(const QPoint& p) {
+    // Bounds included: a pointer on the right or bottom edge is still inside.
+    const bool inside = p.x() >= 0 && p.y() >= 0 && p.x() <= width() && p.y() <= height();
+    if (!inside) {
+        showPicture(normalPicture());
+        return;
+    }
+    if (shown_ != hoverPicture()) {
+        showPicture(hoverPicture());
+        Clock::yield();
+    }
+}
+
+void ImageButton::pressRule() {
+    showPicture(pressedPicture());
+    Clock::yield();
+}
+
+void ImageButton::releaseRule() {
+    showPicture(normalAfterRelease_ ? normalPicture() : hoverPicture());
+    QPointer<ImageButton> self(this);
+    Clock::yield();
+    if (!self) return;
+    if (action_) action_(index_);
+}
+
+void ImageButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, ImageList::standard().picture(shown_));
+}
+
+void ImageButton::mouseMoveEvent(QMouseEvent* e) { moveRule(e->position().toPoint()); }
+
+void ImageButton::mousePressEvent(QMouseEvent*) { pressRule(); }
+
+void ImageButton::mouseReleaseEvent(QMouseEvent*) { releaseRule(); }
+
+// Stands in for the mouse capture: the move that takes the pointer off the
+// button is reported here, and it restores the normal picture.
+void ImageButton::leaveEvent(QEvent*) { showPicture(normalPicture()); }
+
+}  // namespace frb

@@ -1,0 +1,74 @@
+#pragma once
+// A picture box that acts as a button: normal, hover and pressed pictures
+// from the image list, acting when any mouse button is released over it.
+// Its state is nothing but the picture it shows.
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+
+namespace frb {
+
+class ImageButton : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Big, Normal, Small };
+    // How the caption label over the button passes mouse events on.
+    enum class CaptionMode {
+        Moves,             // moves count as moves over the button
+        MovesAtOrigin,     // moves count as a move at the button's top-left corner
+        MovesAndReleases,  // moves as above, a release acts like one on the button
+        PressActs,         // moves as above, a press runs the button's action at once
+    };
+
+    ImageButton(Kind kind, int index, QWidget* parent);
+
+    int index() const { return index_; }
+    Kind kind() const { return kind_; }
+    // Number in the image list of the picture shown now.
+    int shownPicture() const { return shown_; }
+    int normalPicture() const { return base_; }
+    int hoverPicture() const { return base_ + 1; }
+    int pressedPicture() const { return base_ + 2; }
+
+    // After a release the button shows the hover picture unless told otherwise.
+    void setNormalAfterRelease(bool normal) { normalAfterRelease_ = normal; }
+    void setAction(std::function<void(int index)> action) { action_ = std::move(action); }
+
+    QLabel* caption() const { return caption_; }
+    void setCaption(const QString& text, const QFont& font, const QRect& rectInButton);
+    void setCaptionMode(CaptionMode m) { captionMode_ = m; }
+    CaptionMode captionMode() const { return captionMode_; }
+
+    // Check boxes: a tick picture inside the small button, visible while the option is on.
+    void setTickable(bool tickable);
+    void setTicked(bool ticked);
+    bool ticked() const;
+
+    // The frame's three rules, also used by caption labels and tick boxes.
+    void moveRule(const QPoint& posInButton);
+    void pressRule();
+    void releaseRule();
+
+    void showPicture(int number);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    Kind kind_;
+    int index_;
+    int base_;
+    int shown_;
+    bool normalAfterRelease_ = false;
+    CaptionMode captionMode_ = CaptionMode::Moves;
+    std::function<void(int)> action_;
+    QLabel* caption_ = nullptr;
+    QLabel* tick_ = nullptr;
+};
+
+}  // namespace frb

@@ -1,0 +1,52 @@
+#pragma once
+// The four sound players of the game. Each plays one file, once or over and
+// over, at a volume in hundredths of a decibel. A real backend sits on Qt
+// Multimedia; the silent one (tests, headless runs, no audio device) checks
+// the same things and plays nothing.
+#include <array>
+#include <memory>
+#include <string>
+
+namespace frb {
+
+class Media {
+public:
+    enum Player { MediaPlayer1 = 0, MediaPlayer2 = 1, MediaPlayer3 = 2, MediaPlayer10 = 3 };
+    static constexpr int kPlayers = 4;
+    // Every player starts at -6 dB.
+    static constexpr int kStartVolume = -600;
+    static constexpr int kMinVolume = -10000;
+
+    static Media& players();
+    // Chooses the backend for players created from now on; the default is
+    // silent under the offscreen platform or when no audio output exists.
+    static void forceSilent(bool silent);
+    // Drops the players (the next players() call makes them anew).
+    static void reset();
+
+    // Every call reports failure (false) instead of throwing or blocking.
+    bool setFile(int player, const std::string& path);
+    bool setVolume(int player, int hundredthsDb);
+    bool setLoop(int player, bool loop);
+    bool play(int player);
+    void stop(int player);
+    void stopAll();  // in the order the main window's close uses
+
+    bool isSilent() const { return silent_; }
+    bool isPlaying(int player) const;
+    int volume(int player) const;
+    std::string file(int player) const;
+
+    // Linear gain for a volume in hundredths of a dB (0 = full, -9000 = nearly mute).
+    static double gain(int hundredthsDb);
+
+    ~Media();
+
+private:
+    Media();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    bool silent_ = true;
+};
+
+}  // namespace frb

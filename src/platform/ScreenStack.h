@@ -1,0 +1,76 @@
+#pragma once
+// The open screens, last shown on top; at most one of each screen class.
+#include <QPointer>
+
+#include <functional>
+#include <typeindex>
+#include <vector>
+
+#include "platform/Screen.h"
+
+namespace frb {
+
+class ScreenStack {
+public:
+    static ScreenStack& instance();
+
+    // The widget the screens are children of (the main window's client area).
+    void setHost(QWidget* host) { host_ = host; }
+    QWidget* host() const { return host_; }
+
+    // Loads the screen when it is not open, puts it on top and runs its
+    // activation at once. Returns the screen.
+    template <class T>
+    T* show() {
+        Screen* s = find(typeid(T));
+        if (!s) {
+            s = new T(host_);
+            adopt(typeid(T), s);
+            s->runLoad();
+            // Its own load may already have closed it again.
+            if (!contains(s)) return nullptr;
+        }
+        return static_cast<T*>(raise(s));
+    }
+
+    template <class T>
+    T* find() const {
+        return static_cast<T*>(find(typeid(T)));
+    }
+
+    // Unloads the screen. The one it uncovers is activated once the running
+    // handler is back in the event loop, and only if it is still on top then.
+    void close(Screen* s);
+    Screen* top() const;
+    bool contains(const Screen* s) const;
+    std::vector<Screen*> screens() const;
+
+    // Deletes every screen at once (tests and shutdown).
+    void closeAll();
+    // Told about every screen that has been shown and activated.
+    void setShownHook(std::function<void(Screen*)> hook) { shownHook_ = std::move(hook); }
+
+private:
+    ScreenStack();
+    Screen* find(std::type_index t) const;
+    void adopt(std::type_index t, Screen* s);
+    Screen* raise(Screen* s);
+    void forget(Screen* s);
+    void flushPending();
+
+    struct Entry {
+        std::type_index type;
+        Screen* screen;
+    };
+    struct Pending {
+        QPointer<Screen> screen;
+        int nesting;
+    };
+    QWidget* host_ = nullptr;
+    std::vector<Entry> stack_;  // bottom first
+    std::vector<Pending> pending_;
+    bool flushQueued_ = false;
+    std::function<void(Screen*)> shownHook_;
+};
+
+}  // namespace frb

@@ -1,0 +1,36 @@
+#pragma once
+// The start screen: reads the settings once and the team file on every
+// activation, shows the version, starts the music, and leads on.
+#include <string>
+
+#include "platform/Screen.h"
+
+namespace frb {
+
+class Startbildschirm : public Screen {
+    Q_OBJECT
+public:
+    static constexpr int kMajor = 2, kMinor = 0, kBuild = 134;
+    static QString versionLine();
+    // The address the home page link opens.
+    static const char* homePage();
+
+    explicit Startbildschirm(QWidget* parent);
+
+protected:
+    void Load() override;
+    void Activate() override;
+    void buttonReleased(int index) override;
+    void endButtonReleased(int index) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void startMusic();
+    QLabel* label1_;
+    QLabel* label7_;
+    // The team-file complaint last shown: closing the box activates this
+    // screen again, which must not ask the same thing over and over.
+    std::string shownError_;
+};
+
+}  // namespace frb

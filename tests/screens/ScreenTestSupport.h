@@ -1,0 +1,71 @@
+#pragma once
+// Helpers for driving screens with real mouse events.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "platform/ImageButton.h"
+#include "platform/ScreenStack.h"
+#include "state/GameState.h"
+
+namespace frb::test {
+
+inline void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), type == QEvent::MouseMove ? Qt::NoButton : button,
+                  held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint mid(w->width() / 2, w->height() / 2);
+    sendMouse(w, QEvent::MouseMove, mid);
+    sendMouse(w, QEvent::MouseButtonPress, mid, button);
+    sendMouse(w, QEvent::MouseButtonRelease, mid, button);
+}
+
+// Lets queued work (deferred activations, deleteLater) run.
+inline void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Watches for a screen of class T on top and acts on it once, from inside
+// whatever event loop is running then (a question's wait, say).
+template <class T>
+class WhenOnTop {
+public:
+    explicit WhenOnTop(std::function<void(T*)> act) : act_(std::move(act)) {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* s = dynamic_cast<T*>(ScreenStack::instance().top());
+            if (!s) return;
+            timer_.stop();
+            ++times_;
+            act_(s);
+        });
+        timer_.start();
+    }
+    // Watch again for the next one.
+    void rearm() { timer_.start(); }
+    int times() const { return times_; }
+
+private:
+    QTimer timer_;
+    std::function<void(T*)> act_;
+    int times_ = 0;
+};
+
+// Every test starts with no screens and a fresh game state.
+inline void freshStart() {
+    ScreenStack::instance().closeAll();
+    settle();
+    resetGame();
+}
+
+}  // namespace frb::test

@@ -1,0 +1,34 @@
+// Runs the screen tests headless: offscreen windows, a clock that never
+// really sleeps, silent players, and a scratch copy of the data folder as
+// the current directory.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/Clock.h"
+#include "platform/Media.h"
+#include "platform/Pictures.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    frb::installFontSubstitutes();
+    frb::Clock::setInstant(true);
+    frb::Media::forceSilent(true);
+
+    QTemporaryDir scratch;
+    const QDir data(QStringLiteral(FRB_DATA_DIR));
+    if (data.exists("teams.txt"))
+        QFile::copy(data.filePath("teams.txt"), scratch.filePath("teams.txt"));
+    else
+        QFile(scratch.filePath("teams.txt")).open(QIODevice::WriteOnly);
+    // Pictures are only read: the real ones when there are any.
+    if (data.exists("images")) QFile::link(data.filePath("images"), scratch.filePath("images"));
+    QDir::setCurrent(scratch.path());
+
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,332 @@
+// The platform layer: waits and the clock, the players, the screen stack's
+// activation rule, image buttons and the panel.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "ScreenTestSupport.h"
+#include "platform/Clock.h"
+#include "platform/Media.h"
+#include "platform/Pictures.h"
+#include "platform/Screen.h"
+#include "platform/ScreenStack.h"
+
+namespace frb {
+namespace {
+
+using test::sendMouse;
+using test::settle;
+
+// ---------- Clock and waits ----------
+
+TEST(Wait, ReturnsWhenAQueuedEventSetsTheFlag) {
+    bool flag = false;
+    int checks = 0;
+    QTimer::singleShot(0, [&] {
+        flag = true;
+        wakeWaiters();
+    });
+    waitUntil([&] {
+        ++checks;
+        return flag;
+    });
+    EXPECT_TRUE(flag);
+    // Woken by the event: one look before, one after.
+    EXPECT_LE(checks, 3);
+}
+
+TEST(Wait, BlocksInsteadOfSpinningWhenNobodyWakesIt) {
+    bool flag = false;
+    int checks = 0;
+    // Set later without a wake-up: only the safety interval notices it.
+    QTimer::singleShot(120, [&] { flag = true; });
+    waitUntil([&] {
+        ++checks;
+        return flag;
+    });
+    EXPECT_TRUE(flag);
+    EXPECT_LT(checks, 20) << "a spinning wait looks thousands of times";
+}
+
+TEST(Wait, NestedWaitsEachEndOnTheirOwnFlag) {
+    bool inner = false, outer = false, innerDone = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            inner = true;
+            wakeWaiters();
+        });
+        waitUntil([&] { return inner; });
+        innerDone = true;
+        outer = true;
+        wakeWaiters();
+    });
+    waitUntil([&] { return outer; });
+    EXPECT_TRUE(innerDone);
+}
+
+TEST(ClockTest, InstantSleepAdvancesVirtualTimeAndRunsPendingEvents) {
+    ASSERT_TRUE(Clock::instant());
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    const auto before = Clock::now();
+    Clock::sleepMs(3000);
+    EXPECT_EQ(Clock::now() - before, 3000);
+    EXPECT_TRUE(ran);
+}
+
+TEST(ClockTest, RealSleepKeepsTheLoopRunningForItsLength) {
+    Clock::setInstant(false);
+    bool ran = false;
+    QTimer::singleShot(5, [&] { ran = true; });
+    const auto before = Clock::now();
+    Clock::sleepMs(40);
+    const auto slept = Clock::now() - before;
+    Clock::setInstant(true);
+    EXPECT_GE(slept, 40);
+    EXPECT_TRUE(ran);
+}
+
+// ---------- Players ----------
+
+TEST(MediaTest, FailuresAreReportedNotThrown) {
+    Media& m = Media::players();
+    ASSERT_TRUE(m.isSilent());
+    QFile f("tone.mp3");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const std::string present = QDir::current().filePath("tone.mp3").toStdString();
+
+    EXPECT_FALSE(m.setFile(Media::MediaPlayer10, "sounds/none-such.mp3"));
+    EXPECT_FALSE(m.play(Media::MediaPlayer10)) << "nothing to play after a failed file name";
+    EXPECT_FALSE(m.setVolume(Media::MediaPlayer10, 1));
+    EXPECT_FALSE(m.setVolume(Media::MediaPlayer10, -10001));
+    EXPECT_FALSE(m.play(7));
+
+    ASSERT_TRUE(m.setFile(Media::MediaPlayer1, present));
+    ASSERT_TRUE(m.setVolume(Media::MediaPlayer1, -9000));
+    ASSERT_TRUE(m.play(Media::MediaPlayer1));
+    EXPECT_TRUE(m.isPlaying(Media::MediaPlayer1));
+    m.stopAll();
+    EXPECT_FALSE(m.isPlaying(Media::MediaPlayer1));
+    QFile::remove("tone.mp3");
+}
+
+TEST(MediaTest, VolumeInHundredthsOfADecibelMapsToLinearGain) {
+    struct Case {
+        int volume;
+        double gain;
+    } cases[] = {{0, 1.0}, {-2000, 0.1}, {-600, 0.50119}, {-9000, 3.1623e-5}};
+    for (const Case& c : cases) EXPECT_NEAR(Media::gain(c.volume), c.gain, c.gain * 1e-3) << c.volume;
+}
+
+// ---------- Screen stack ----------
+
+class Counted : public Screen {
+public:
+    using Screen::Screen;
+    int loads = 0, activations = 0;
+
+protected:
+    void Load() override { ++loads; }
+    void Activate() override { ++activations; }
+};
+struct ScreenA : Counted {
+    explicit ScreenA(QWidget* p) : Counted("A", p) {}
+};
+struct ScreenB : Counted {
+    explicit ScreenB(QWidget* p) : Counted("B", p) {}
+};
+struct ScreenC : Counted {
+    explicit ScreenC(QWidget* p) : Counted("C", p) {}
+};
+
+class StackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::freshStart();
+        host_.resize(700, 500);
+        host_.show();
+        stack().setHost(&host_);
+    }
+    void TearDown() override { test::freshStart(); }
+    static ScreenStack& stack() { return ScreenStack::instance(); }
+    QWidget host_;
+};
+
+TEST_F(StackTest, ShowLoadsOnceAndActivatesEveryTime) {
+    ScreenA* a = stack().show<ScreenA>();
+    stack().show<ScreenB>();
+    EXPECT_EQ(stack().show<ScreenA>(), a) << "one screen of each class";
+    EXPECT_EQ(a->loads, 1);
+    EXPECT_EQ(a->activations, 2);
+    EXPECT_EQ(stack().top(), a);
+    EXPECT_EQ(a->parentWidget(), &host_);
+    EXPECT_EQ(a->geometry(), QRect(0, 0, 700, 500));
+}
+
+TEST_F(StackTest, UncoveredScreenActivatesOnlyAfterTheHandlerReturns) {
+    ScreenA* a = stack().show<ScreenA>();
+    ScreenB* b = stack().show<ScreenB>();
+    stack().close(b);
+    EXPECT_EQ(a->activations, 1) << "not inside the closing handler";
+    settle();
+    EXPECT_EQ(a->activations, 2);
+    EXPECT_EQ(stack().top(), a);
+}
+
+TEST_F(StackTest, CloseThisOpenThatSkipsTheScreenInBetween) {
+    struct Case {
+        const char* name;
+        bool yieldBetween;
+    } cases[] = {{"in one go", false}, {"with a yield between", true}};
+    for (const Case& c : cases) {
+        ScreenA* a = stack().show<ScreenA>();
+        ScreenB* b = stack().show<ScreenB>();
+        const int before = a->activations;
+        stack().close(b);
+        if (c.yieldBetween) Clock::yield();
+        ScreenC* s = stack().show<ScreenC>();
+        settle();
+        EXPECT_EQ(a->activations, before) << c.name;
+        EXPECT_EQ(s->activations, 1) << c.name;
+        EXPECT_EQ(stack().top(), s) << c.name;
+        test::freshStart();
+    }
+}
+
+TEST_F(StackTest, ClosedScreenIsUnloadedAndLoadsAfreshWhenShownAgain) {
+    stack().show<ScreenA>();
+    QPointer<ScreenB> b = stack().show<ScreenB>();
+    stack().close(b);
+    settle();
+    EXPECT_TRUE(b.isNull());
+    ScreenB* again = stack().show<ScreenB>();
+    EXPECT_EQ(again->loads, 1);
+    EXPECT_EQ(again->activations, 1);
+}
+
+// ---------- Image buttons ----------
+
+TEST_F(StackTest, ImageButtonShowsHoverPressedAndReleasePictures) {
+    ScreenA* a = stack().show<ScreenA>();
+    struct Case {
+        const char* name;
+        bool normalAfterRelease;
+        Qt::MouseButton mouse;
+    } cases[] = {
+        {"hover after release, left button", false, Qt::LeftButton},
+        {"normal after release, right button", true, Qt::RightButton},
+        {"middle button acts too", false, Qt::MiddleButton},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        ImageButton* b = a->addButton(i++, 120, 120, "weiter");
+        b->setNormalAfterRelease(c.normalAfterRelease);
+        int acted = 0;
+        int shownWhenActing = 0;
+        b->setAction([&](int) {
+            ++acted;
+            shownWhenActing = b->shownPicture();
+        });
+        EXPECT_EQ(b->shownPicture(), 4) << c.name;
+        sendMouse(b, QEvent::MouseMove, QPoint(10, 10));
+        EXPECT_EQ(b->shownPicture(), 5) << c.name;
+        // The right and bottom edges still count as inside.
+        sendMouse(b, QEvent::MouseMove, QPoint(b->width(), b->height()));
+        EXPECT_EQ(b->shownPicture(), 5) << c.name;
+        sendMouse(b, QEvent::MouseMove, QPoint(b->width() + 1, 3));
+        EXPECT_EQ(b->shownPicture(), 4) << c.name;
+        sendMouse(b, QEvent::MouseButtonPress, QPoint(10, 10), c.mouse);
+        EXPECT_EQ(b->shownPicture(), 6) << c.name;
+        EXPECT_EQ(acted, 0) << "a press alone does nothing: " << c.name;
+        sendMouse(b, QEvent::MouseButtonRelease, QPoint(10, 10), c.mouse);
+        EXPECT_EQ(acted, 1) << c.name;
+        EXPECT_EQ(shownWhenActing, c.normalAfterRelease ? 4 : 5) << "picture set before acting: " << c.name;
+        delete b;
+    }
+}
+
+TEST_F(StackTest, CaptionPassesMovesAndReleasesAsItsModeSays) {
+    ScreenA* a = stack().show<ScreenA>();
+    struct Case {
+        ImageButton::CaptionMode mode;
+        bool releaseActs;
+        bool pressActs;
+    } cases[] = {
+        {ImageButton::CaptionMode::Moves, false, false},
+        {ImageButton::CaptionMode::MovesAtOrigin, false, false},
+        {ImageButton::CaptionMode::MovesAndReleases, true, false},
+        {ImageButton::CaptionMode::PressActs, false, true},
+    };
+    for (const Case& c : cases) {
+        ImageButton* b = a->addButton(9, 4320, 6960, "Update-Check");
+        b->setCaptionMode(c.mode);
+        int acted = 0;
+        b->setAction([&](int) { ++acted; });
+        QLabel* cap = b->caption();
+        sendMouse(cap, QEvent::MouseMove, QPoint(2, 2));
+        EXPECT_EQ(b->shownPicture(), 5) << int(c.mode);
+        sendMouse(cap, QEvent::MouseButtonPress, QPoint(2, 2));
+        EXPECT_EQ(acted, c.pressActs ? 1 : 0) << int(c.mode);
+        sendMouse(cap, QEvent::MouseButtonRelease, QPoint(2, 2));
+        EXPECT_EQ(acted, (c.pressActs || c.releaseActs) ? 1 : 0) << int(c.mode);
+        delete b;
+    }
+}
+
+TEST_F(StackTest, CheckBoxTickPassesItsReleaseToTheButton) {
+    ScreenA* a = stack().show<ScreenA>();
+    ImageButton* box = a->addCheckBox(2, 600, 600, false);
+    box->setAction([box](int) { box->setTicked(!box->ticked()); });
+    test::click(box);
+    ASSERT_TRUE(box->ticked());
+    QLabel* tick = box->findChild<QLabel*>();
+    ASSERT_NE(tick, nullptr);
+    sendMouse(tick, QEvent::MouseButtonRelease, QPoint(1, 1));
+    EXPECT_FALSE(box->ticked());
+}
+
+// ---------- Panel ----------
+
+TEST_F(StackTest, PanelBlendsTheColourOverTheBackgroundWithTheGivenAlpha) {
+    struct Case {
+        std::uint8_t alphaBlending;
+        int sourceAlpha;
+    } cases[] = {{0, 255}, {1, 254}, {100, 155}, {250, 5}};
+    const std::uint32_t red = 0x0000FF;
+    for (const Case& c : cases) {
+        EXPECT_EQ((Screen::blendFunction(c.alphaBlending) >> 16) & 0xFF, c.sourceAlpha);
+        Screen::setPanelStyle(red, c.alphaBlending);
+        // A screen not yet activated shows the bare background.
+        const QImage bg = Screen(QString(), nullptr).surface();
+        ScreenA* fresh = stack().show<ScreenA>();
+        const QPoint in = fresh->panelRect().center();
+        const QPoint out(2, 2);
+        const QRgb p = fresh->surface().pixel(in);
+        const QRgb b = bg.pixel(in);
+        auto mix = [&](int col, int back) { return (col * c.sourceAlpha + back * (255 - c.sourceAlpha) + 127) / 255; };
+        EXPECT_EQ(qRed(p), mix(255, qRed(b))) << int(c.alphaBlending);
+        EXPECT_EQ(qGreen(p), mix(0, qGreen(b))) << int(c.alphaBlending);
+        EXPECT_EQ(qBlue(p), mix(0, qBlue(b))) << int(c.alphaBlending);
+        EXPECT_EQ(fresh->surface().pixel(out), bg.pixel(out)) << "outside the panel";
+        test::freshStart();
+    }
+}
+
+TEST_F(StackTest, PanelOfAScreenActivatedTenTimesIsTheFirstOne) {
+    Screen::setPanelStyle(0x00804020, 60);
+    ScreenA* a = stack().show<ScreenA>();
+    settle();
+    const QImage first = a->grab().toImage();
+    for (int i = 0; i < 9; ++i) {
+        stack().show<ScreenB>();
+        stack().close(stack().top());
+        settle();
+    }
+    ASSERT_EQ(a->activations, 10);
+    EXPECT_EQ(a->grab().toImage(), first);
+}
+
+}  // namespace
+}  // namespace frb

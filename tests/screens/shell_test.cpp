@@ -1,0 +1,331 @@
+// Start-up, the start screen, the message box with the quit routine, and
+// the main menu, driven through their buttons.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "ScreenTestSupport.h"
+#include "editor/screens/Internetupdate.h"
+#include "platform/Clock.h"
+#include "platform/Media.h"
+#include "platform/ScreenStack.h"
+#include "shell/screens/Form2.h"
+#include "shell/screens/Hauptmenu.h"
+#include "shell/screens/Message.h"
+#include "shell/screens/Programm.h"
+#include "shell/screens/SpielBeenden.h"
+#include "shell/screens/Startbildschirm.h"
+
+namespace frb {
+namespace {
+
+using test::click;
+using test::settle;
+using test::WhenOnTop;
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::freshStart();
+        Message::clearNextAnswers();
+        ended_ = 0;
+        setEndHandler([this] { ++ended_; });
+        window_ = std::make_unique<Programm>();
+    }
+    void TearDown() override {
+        window_.reset();
+        test::freshStart();
+        setEndHandler(nullptr);
+        Media::players().stopAll();
+    }
+    static ScreenStack& stack() { return ScreenStack::instance(); }
+    Startbildschirm* startScreen() {
+        auto* s = stack().show<Startbildschirm>();
+        settle();
+        return s;
+    }
+    static QString text(QWidget* screen, const char* name) {
+        auto* l = screen->findChild<QLabel*>(name);
+        return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
+    }
+
+    std::unique_ptr<Programm> window_;
+    int ended_ = 0;
+};
+
+TEST_F(ShellTest, StartUpShowsTheStartScreenWithVersionAndButtons) {
+    window_->show();
+    settle();
+    auto* s = dynamic_cast<Startbildschirm*>(stack().top());
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(Form2::loaded());
+    EXPECT_EQ(Media::players().volume(Media::MediaPlayer10), -600);
+    EXPECT_EQ(window_->size(), QSize(708, 508));
+    EXPECT_TRUE(window_->windowFlags() & Qt::FramelessWindowHint);
+
+    EXPECT_EQ(text(s, "Label1"), "Version: 2.0 Build: 134");
+    EXPECT_EQ(text(s, "labTitel"), "Ferrobal V2");
+    EXPECT_EQ(text(s, "Label3"), QString::fromUtf8("Über die Taste \"F1\" gelangen Sie jederzeit zum Hilfemenü."));
+    struct Want {
+        ImageButton* button;
+        const char* caption;
+        QPoint at;
+    } wants[] = {
+        {s->button(0), "weiter", {560, 464}},
+        {s->button(1), "Update-Check", {288, 464}},
+        {s->endButton(0), "X", {664, 8}},
+        {s->endButton(1), "", {632, 8}},
+    };
+    for (const Want& w : wants) {
+        ASSERT_NE(w.button, nullptr) << w.caption;
+        EXPECT_TRUE(w.button->isVisibleTo(s)) << w.caption;
+        EXPECT_EQ(w.button->caption()->text(), w.caption);
+        EXPECT_EQ(w.button->pos(), w.at) << w.caption;
+    }
+}
+
+TEST_F(ShellTest, StartScreenButtonsKeepTheirOwnReleasePictures) {
+    Startbildschirm* s = startScreen();
+    // "_" minimises and comes back unchanged, showing its normal picture again.
+    ImageButton* minimise = s->endButton(1);
+    test::sendMouse(minimise->caption(), QEvent::MouseMove, QPoint(1, 1));
+    EXPECT_EQ(minimise->shownPicture(), 8) << "a move over the caption counts as over the button";
+    click(minimise);
+    EXPECT_EQ(minimise->shownPicture(), 7);
+    EXPECT_EQ(stack().top(), s);
+}
+
+TEST_F(ShellTest, StartScreenSwitchesTheBossKeyTimerByTheSetting) {
+    struct Case {
+        int bosstaste;
+        int before;
+        int after;
+    } cases[] = {{1, 0, 10}, {0, 10, 0}, {2, 0, 0}, {2, 10, 10}};
+    startScreen();
+    for (const Case& c : cases) {
+        window_->setTimer1Interval(c.before);
+        game().Bosstaste = static_cast<Int16>(c.bosstaste);
+        startScreen();
+        EXPECT_EQ(window_->timer1Interval(), c.after) << "Bosstaste " << c.bosstaste << " from " << c.before;
+    }
+}
+
+TEST_F(ShellTest, BackgroundMusicThatCannotStartSilencesTheGame) {
+    struct Case {
+        const char* name;
+        bool fileThere;
+        int volume;
+        bool playing;
+    } cases[] = {
+        {"missing file", false, -1500, false},
+        {"volume the player refuses", true, -20000, false},
+        {"plays", true, -1500, true},
+    };
+    startScreen();
+    for (const Case& c : cases) {
+        QDir().mkpath("sounds");
+        if (c.fileThere) {
+            QFile f("sounds/background.mp3");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        } else {
+            QFile::remove("sounds/background.mp3");
+        }
+        game().Music = 1;
+        game().Sound = 1;
+        game().Volume = c.volume;
+        startScreen();
+        EXPECT_EQ(Media::players().isPlaying(Media::MediaPlayer10), c.playing) << c.name;
+        EXPECT_EQ(game().Music, c.playing ? 1 : 0) << c.name;
+        EXPECT_EQ(game().Sound, c.playing ? 1 : 0) << c.name;
+        if (c.playing) {
+            EXPECT_EQ(Media::players().volume(Media::MediaPlayer10), c.volume);
+        }
+        Media::players().stopAll();
+    }
+    QDir("sounds").removeRecursively();
+}
+
+TEST_F(ShellTest, StartScreenLeadsOnAndIsGone) {
+    struct Case {
+        const char* name;
+        int button;  // -1: no button, Autoupdate = 1
+        const char* next;
+    } cases[] = {{"weiter", 0, "Hauptmenu"}, {"Update-Check", 1, "Internetupdate"}, {"Autoupdate", -1, "Internetupdate"}};
+    for (const Case& c : cases) {
+        test::freshStart();
+        QPointer<Startbildschirm> s = startScreen();
+        if (c.button >= 0) {
+            click(s->button(c.button));
+        } else {
+            game().Autoupdate = 1;
+            startScreen();
+        }
+        settle();
+        EXPECT_TRUE(s.isNull()) << c.name;
+        ASSERT_NE(stack().top(), nullptr) << c.name;
+        EXPECT_EQ(stack().top()->objectName(), c.next) << c.name;
+        EXPECT_EQ(stack().screens().size(), 1u) << c.name;
+    }
+}
+
+TEST_F(ShellTest, MissingTeamFileIsToldThroughTheMessageBoxOnce) {
+    ASSERT_TRUE(QFile::rename("teams.txt", "teams.away"));
+    bool okOnly = false;
+    WhenOnTop<Message> answer([&](Message* m) {
+        okOnly = m->button(0)->isVisibleTo(m) && !m->button(1)->isVisibleTo(m);
+        click(m->button(0));
+    });
+    Startbildschirm* s = startScreen();
+    settle();
+    answer.rearm();
+    // The box's closing activates the start screen again: no second box.
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        Clock::sleepMs(10);
+    }
+    QFile::rename("teams.away", "teams.txt");
+    EXPECT_EQ(answer.times(), 1);
+    EXPECT_TRUE(okOnly);
+    EXPECT_FALSE(game().MessageText.empty());
+    EXPECT_TRUE(game().MessageAntwort.empty());
+    EXPECT_EQ(stack().top(), s);
+    EXPECT_EQ(text(s, "Label1"), "Version: 2.0 Build: 134") << "the screen carries on after the notice";
+}
+
+// "X" on the start screen and on the main menu, answered on the box itself.
+TEST_F(ShellTest, QuitAsksOnlyWithTWSteuerungAndNEINKeepsTheScreen) {
+    struct Case {
+        const char* name;
+        int tw;
+        int boxButton;  // 0 OK, 1 NEIN, 3 the box's "X"; -1 no box expected
+        bool ends;
+    } cases[] = {
+        {"TWSteuerung 0 ends at once", 0, -1, true},
+        {"TWSteuerung 2 ends at once", 2, -1, true},
+        {"NEIN", 1, 1, false},
+        {"box X answers Abbruch", 1, 3, false},
+        {"OK ends", 1, 0, true},
+    };
+    for (bool onMenu : {false, true}) {
+        for (const Case& c : cases) {
+            test::freshStart();
+            ended_ = 0;
+            game().TWSteuerung = static_cast<Int16>(c.tw);
+            Screen* screen = onMenu ? static_cast<Screen*>(stack().show<Hauptmenu>()) : startScreen();
+            WhenOnTop<Message> answer([&](Message* m) {
+                EXPECT_EQ(text(m, "labTitel"), "Spiel beenden?");
+                EXPECT_EQ(text(m, "labMainTitel"), "Wollen Sie das Spiel wirklich beenden?");
+                click(c.boxButton == 3 ? m->endButton(3) : m->button(c.boxButton));
+            });
+            click(screen->endButton(0));
+            settle();
+            const std::string where = std::string(c.name) + (onMenu ? " on the main menu" : " on the start screen");
+            EXPECT_EQ(ended_, c.ends ? 1 : 0) << where;
+            EXPECT_EQ(answer.times(), c.boxButton < 0 ? 0 : 1) << where;
+            EXPECT_TRUE(game().MessageAntwort.empty()) << where;
+            EXPECT_EQ(stack().top(), screen) << where;
+        }
+    }
+}
+
+TEST_F(ShellTest, MessageBoxShowsOnlyTheButtonsSetToMinusOne) {
+    struct Case {
+        Bool16 ok, nein;
+        bool okShown, neinShown;
+    } cases[] = {{-1, -1, true, true}, {1, 0, false, false}, {0, -1, false, true}, {-1, 1, true, false}};
+    for (const Case& c : cases) {
+        test::freshStart();
+        game().MessageTitel = "Titel";
+        game().MessageText = "Text";
+        game().MessageOkKnopf = c.ok;
+        game().MessageNeinKnopf = c.nein;
+        Message* m = stack().show<Message>();
+        EXPECT_EQ(m->button(0)->isVisibleTo(m), c.okShown) << c.ok;
+        EXPECT_EQ(m->button(1)->isVisibleTo(m), c.neinShown) << c.nein;
+        EXPECT_TRUE(m->endButton(3)->isVisibleTo(m)) << "a box can always be answered with X";
+    }
+}
+
+TEST_F(ShellTest, QuestionAskedWhileTheBoxIsOpenIsAnsweredAbbruchAndTheFirstStays) {
+    startScreen();
+    std::string second;
+    std::string titleAfterSecond;
+    WhenOnTop<Message> answer([&](Message* m) {
+        second = frage("Spiel beenden?", "Wollen Sie das Spiel wirklich beenden?", true, true);
+        titleAfterSecond = text(m, "labTitel").toStdString();
+        EXPECT_EQ(stack().top(), m) << "the first question is still on screen";
+        click(m->button(0));
+    });
+    const std::string first = frage("Daten speichern?", "Sollen die geänderten Daten gespeichert werden?", true, true);
+    EXPECT_EQ(second, "Abbruch");
+    EXPECT_EQ(titleAfterSecond, "Daten speichern?");
+    EXPECT_EQ(first, "OK");
+    EXPECT_TRUE(game().MessageAntwort.empty());
+}
+
+TEST_F(ShellTest, ScriptedAnswersRunAQuitFlowWithoutTheBox) {
+    game().TWSteuerung = 1;
+    Startbildschirm* s = startScreen();
+    Message::setNextAnswer("NEIN");
+    click(s->endButton(0));
+    EXPECT_EQ(ended_, 0);
+    EXPECT_EQ(game().MessageTitel, "Spiel beenden?");
+    Message::setNextAnswer("OK");
+    click(s->endButton(0));
+    EXPECT_EQ(ended_, 1);
+    EXPECT_EQ(stack().find<Message>(), nullptr);
+}
+
+TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
+    struct Case {
+        int button;
+        const char* screen;
+        const char* title;
+    } cases[] = {
+        {0, "Testspielstart", "Freundschaftsspiel"},
+        {1, "Saisonoptionen", "Neue Saison"},
+        {2, "Editor", "Team-Editor"},
+        {3, "Einstellungen", "Einstellungen: Spiel"},
+        {4, "Laden", "Spiel laden"},
+    };
+    Hauptmenu* menu = stack().show<Hauptmenu>();
+    EXPECT_EQ(text(menu, "labTitel"), QString::fromUtf8("Hauptmenü"));
+    for (const Case& c : cases) {
+        click(menu->bigButton(c.button));
+        EXPECT_EQ(menu->bigButton(c.button)->shownPicture(), 1) << "big buttons go back to normal";
+        Screen* top = stack().top();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->objectName(), c.screen);
+        EXPECT_EQ(text(top, "labTitel"), QString::fromUtf8(c.title));
+        ASSERT_NE(top->endButton(0), nullptr) << c.screen;
+        click(top->endButton(0));
+        settle();
+        EXPECT_EQ(stack().top(), menu) << "\"<\" on " << c.screen << " uncovers the menu";
+        EXPECT_EQ(stack().screens().size(), 1u) << c.screen;
+    }
+}
+
+TEST_F(ShellTest, ClosingTheWindowThroughTheSystemStopsThePlayersWithoutAsking) {
+    game().TWSteuerung = 1;
+    window_->show();
+    settle();
+    QFile f("tone.mp3");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    Media& m = Media::players();
+    const std::string tone = QDir::current().filePath("tone.mp3").toStdString();
+    for (int p : {Media::MediaPlayer1, Media::MediaPlayer2, Media::MediaPlayer3, Media::MediaPlayer10}) {
+        ASSERT_TRUE(m.setFile(p, tone));
+        ASSERT_TRUE(m.play(p));
+    }
+    EXPECT_TRUE(window_->close());
+    for (int p : {Media::MediaPlayer1, Media::MediaPlayer2, Media::MediaPlayer3, Media::MediaPlayer10})
+        EXPECT_FALSE(m.isPlaying(p)) << p;
+    EXPECT_EQ(stack().find<Message>(), nullptr);
+    EXPECT_EQ(ended_, 0);
+    QFile::remove("tone.mp3");
+}
+
+}  // namespace
+}  // namespace frb
