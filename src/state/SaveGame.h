@@ -18,6 +18,8 @@ bool SpielstandSchreiben(const GameState& g, const std::string& path, std::strin
 // on success every saved value is replaced, Dateiname becomes path and
 // SpieldatenGeaendert is cleared, everything the file does not hold keeps
 // its value. On refusal g is untouched and *error holds the message.
+// The load screen does the rest after a success: close Hauptmenu, open
+// Saisonmenu, and Tabelle on top of it when LigaAktiv is true.
 bool SpielstandLesen(GameState& g, const std::string& path, std::string* error);
 
 // The save routine: writes Spielstandname + ".frb" in the current folder,

@@ -141,7 +141,7 @@ class SaveGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("frb_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("frb_save_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         file_ = (dir_ / "spiel.frb").string();
