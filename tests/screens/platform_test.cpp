@@ -287,6 +287,17 @@ TEST_F(StackTest, CheckBoxTickPassesItsReleaseToTheButton) {
     EXPECT_FALSE(box->ticked());
 }
 
+TEST_F(StackTest, DropDownButtonFlipsItsList) {
+    ScreenA* a = stack().show<ScreenA>();
+    Screen::DropDown d = a->addDropDown(4, QRect(1200, 1200, 3000, 375), QRect(1200, 1575, 3375, 1500));
+    ASSERT_TRUE(d.list->isHidden());
+    test::click(d.button);
+    EXPECT_FALSE(d.list->isHidden());
+    EXPECT_EQ(d.button->shownPicture(), 8);
+    test::click(d.button);
+    EXPECT_TRUE(d.list->isHidden());
+}
+
 // ---------- Panel ----------
 
 TEST_F(StackTest, PanelBlendsTheColourOverTheBackgroundWithTheGivenAlpha) {
