@@ -103,7 +103,8 @@ bool Media::play(int p) {
     auto& s = impl_->chans[p];
     if (s.file.empty()) return false;
     if (s.player) {
-        if (s.player->error() != QMediaPlayer::NoError) return false;
+        // No multimedia backend, or the file could not be opened.
+        if (!s.player->isAvailable() || s.player->error() != QMediaPlayer::NoError) return false;
         s.player->play();
     }
     s.playing = true;

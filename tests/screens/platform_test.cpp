@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 
 #include "ScreenTestSupport.h"
 #include "platform/Clock.h"
@@ -118,6 +119,32 @@ TEST(MediaTest, VolumeInHundredthsOfADecibelMapsToLinearGain) {
         double gain;
     } cases[] = {{0, 1.0}, {-2000, 0.1}, {-600, 0.50119}, {-9000, 3.1623e-5}};
     for (const Case& c : cases) EXPECT_NEAR(Media::gain(c.volume), c.gain, c.gain * 1e-3) << c.volume;
+}
+
+// ---------- Pictures ----------
+
+TEST(PicturesTest, LoadsTheGamesFormatsAndGivesNothingForAMissingFile) {
+    QImage img(7, 5, QImage::Format_RGB32);
+    img.fill(QColor(10, 200, 30));
+    ASSERT_TRUE(img.save("pic.bmp", "BMP"));
+    ASSERT_TRUE(img.save("pic.png", "PNG"));
+    for (const char* name : {"pic.bmp", "pic.png"}) {
+        const QPixmap pm = loadPicture(name);
+        EXPECT_EQ(pm.size(), QSize(7, 5)) << name;
+        EXPECT_EQ(pm.toImage().pixelColor(3, 2), QColor(10, 200, 30)) << name;
+    }
+    EXPECT_TRUE(QImageReader::supportedImageFormats().contains("gif"));
+    EXPECT_TRUE(loadPicture("images/none-such.gif").isNull());
+    QFile::remove("pic.bmp");
+    QFile::remove("pic.png");
+}
+
+TEST(PicturesTest, MissingButtonPicturesGetPlaceholdersOfTheRightSize) {
+    const ImageList& list = ImageList::standard();
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_FALSE(list.picture(n).isNull()) << n;
+        EXPECT_EQ(list.picture(n).size(), buttonSize(n)) << n;
+    }
 }
 
 // ---------- Screen stack ----------
@@ -285,6 +312,17 @@ TEST_F(StackTest, CheckBoxTickPassesItsReleaseToTheButton) {
     ASSERT_NE(tick, nullptr);
     sendMouse(tick, QEvent::MouseButtonRelease, QPoint(1, 1));
     EXPECT_FALSE(box->ticked());
+}
+
+TEST_F(StackTest, DropDownButtonFlipsItsList) {
+    ScreenA* a = stack().show<ScreenA>();
+    Screen::DropDown d = a->addDropDown(4, QRect(1200, 1200, 3000, 375), QRect(1200, 1575, 3375, 1500));
+    ASSERT_TRUE(d.list->isHidden());
+    test::click(d.button);
+    EXPECT_FALSE(d.list->isHidden());
+    EXPECT_EQ(d.button->shownPicture(), 8);
+    test::click(d.button);
+    EXPECT_TRUE(d.list->isHidden());
 }
 
 // ---------- Panel ----------

@@ -91,8 +91,6 @@ void Startbildschirm::Activate() {
         shownError_.clear();
     }
     label1_->setText(versionLine());
-    Clock::yield();
-    Clock::yield();
     setFocus();
     if (Programm* w = Programm::instance()) {
         if (g.Bosstaste == 1) w->setTimer1Interval(10);
