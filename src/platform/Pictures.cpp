@@ -20,7 +20,14 @@ QSize buttonSize(int n) {
 }
 
 QString ImageList::fileName(int number) {
-    return QStringLiteral("images/button%1.bmp").arg(number);
+    static const char* const names[] = {
+        "",
+        "images/bigbutton_normal.bmp",   "images/bigbutton_hover.bmp",   "images/bigbutton_pressed.bmp",
+        "images/button_normal.bmp",      "images/button_hover.bmp",      "images/button_pressed.bmp",
+        "images/smallbutton_normal.bmp", "images/smallbutton_hover.bmp", "images/smallbutton_pressed.bmp",
+        "images/tick.bmp"};
+    if (number < 1 || number > 10) return {};
+    return QString::fromLatin1(names[number]);
 }
 
 namespace {

@@ -211,8 +211,9 @@ TEST_F(ShellTest, QuitAsksOnlyWithTWSteuerungAndNEINKeepsTheScreen) {
         for (const Case& c : cases) {
             test::freshStart();
             ended_ = 0;
-            game().TWSteuerung = static_cast<Int16>(c.tw);
             Screen* screen = onMenu ? static_cast<Screen*>(stack().show<Hauptmenu>()) : startScreen();
+            // After the start screen has read the settings file.
+            game().TWSteuerung = static_cast<Int16>(c.tw);
             WhenOnTop<Message> answer([&](Message* m) {
                 EXPECT_EQ(text(m, "labTitel"), "Spiel beenden?");
                 EXPECT_EQ(text(m, "labMainTitel"), "Wollen Sie das Spiel wirklich beenden?");
@@ -265,8 +266,8 @@ TEST_F(ShellTest, QuestionAskedWhileTheBoxIsOpenIsAnsweredAbbruchAndTheFirstStay
 }
 
 TEST_F(ShellTest, ScriptedAnswersRunAQuitFlowWithoutTheBox) {
-    game().TWSteuerung = 1;
     Startbildschirm* s = startScreen();
+    game().TWSteuerung = 1;
     Message::setNextAnswer("NEIN");
     click(s->endButton(0));
     EXPECT_EQ(ended_, 0);

@@ -23,7 +23,7 @@ namespace frb {
 namespace {
 // Drawn when the title graphic is missing.
 QPixmap titleGraphic(const QSize& size) {
-    QPixmap pm = loadPicture(QStringLiteral("images/titel.bmp"));
+    QPixmap pm = loadPicture(QStringLiteral("images/titel.gif"));
     if (!pm.isNull()) return pm;
     pm = QPixmap(size);
     pm.fill(QColor(0x2e, 0x7d, 0x32));
