@@ -90,7 +90,9 @@ void ensureTaktikChosen(GameState& g) {
 
 namespace {
 
-bool fixedChances(const GameState& g) { return g.ChanceNum >= 1 && g.ChanceNum <= 5; }
+// The settings offer 1..5 fixed chances; a larger value from an edited file
+// is still a fixed count (and is cut to the schedule's places later).
+bool fixedChances(const GameState& g) { return g.ChanceNum != 0; }
 
 bool ownSideValid(const GameState& g) { return g.EigeneSeite == 1 || g.EigeneSeite == 2; }
 
@@ -101,7 +103,6 @@ void drawChanceCounts(GameState& g) {
         g.ChancenAnzahl[1] = g.ChancenAnzahl[2] = g.ChanceNum;
         return;
     }
-    if (g.ChanceNum != 0) return;  // out of range: keep the counts as they were
     for (int t = 1; t <= 2; ++t)
         g.ChancenAnzahl[t] =
             static_cast<Int16>(std::floor(rnd32() * g.AktuellesSpiel[t].Offensive) + 1);
