@@ -1,5 +1,7 @@
 #include "league/Spielplan.h"
 
+#include "match/Match.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -141,20 +143,6 @@ std::string splanLaden(const std::string& ordner, int n, std::vector<std::string
     return {};
 }
 
-void spielteamAusVerein(const GameState& g, int verein, Spielteam& seite) {
-    const Team& t = g.Teams[verein];
-    seite.Name = t.Name;
-    seite.Offensive = t.Offensive;
-    seite.Defensive = t.Defensive;
-    seite.Heimtrikot = t.Heimtrikot;
-    seite.Auswaertstrikot = t.Auswaertstrikot;
-    seite.Wappen = t.Wappen;
-    seite.Motivation = t.Motivation;
-    int slot = 1;
-    for (int k = 1; k <= 3; ++k) seite.Stuermer[k] = 0;
-    for (int s = 1; s <= kStrikerCount && slot <= 3; ++s)
-        if (g.Spielerliste[s].Teamnummer == verein) seite.Stuermer[slot++] = static_cast<Int16>(s);
-}
 
 }  // namespace league
 
@@ -258,8 +246,8 @@ std::string SpielplanSpielen(GameState& g, const std::string& ordner) {
     g.EigeneSeite = eigene.heim == g.EigeneSchluesselzahl ? 1 : 2;
     g.HeimNr = g.EigenesSpielHeim;
     g.GastNr = g.EigenesSpielGast;
-    league::spielteamAusVerein(g, g.Ligateams[g.HeimNr], g.AktuellesSpiel[1]);
-    league::spielteamAusVerein(g, g.Ligateams[g.GastNr], g.AktuellesSpiel[2]);
+    g.AktuellesSpiel[1] = spielteamFromClub(g, g.Ligateams[g.HeimNr]);
+    g.AktuellesSpiel[2] = spielteamFromClub(g, g.Ligateams[g.GastNr]);
     g.Wettbewerb = 1;
     return {};
 }

@@ -62,11 +62,6 @@ std::string splanPruefen(const std::vector<std::string>& zeilen, int n, const st
 // returns an empty text; on failure leaves zeilen empty and returns the message.
 std::string splanLaden(const std::string& ordner, int n, std::vector<std::string>& zeilen);
 
-// Copies a club into a match side for the hand-over: name, ratings, kits,
-// crest, motivation and the first three strikers in table order (a missing
-// striker leaves its slot 0).
-void spielteamAusVerein(const GameState& g, int verein, Spielteam& seite);
-
 // The fixture screen's matchday on display when it opens: the one about to
 // be played in play mode (LigaSpieltagAktiv), else the last one played, or 1
 // before the first.

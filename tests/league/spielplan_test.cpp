@@ -5,6 +5,7 @@
 
 #include "LeagueFixture.h"
 #include "league/Spielplan.h"
+#include "match/Match.h"
 
 namespace frb {
 namespace {
@@ -166,8 +167,7 @@ TEST(SpielplanSpielen, HandOverCopiesClubAndTakesFirstThreeStrikersInTableOrder)
     t.Motivation = 77;
     // A fourth striker moved to the club later sits at a low index: table order wins.
     g->Spielerliste[2].Teamnummer = static_cast<Int16>(clubOf(4));
-    Spielteam seite;
-    league::spielteamAusVerein(*g, clubOf(4), seite);
+    Spielteam seite = spielteamFromClub(*g, clubOf(4));
     EXPECT_EQ(seite.Name, "Verein 4");
     EXPECT_EQ(seite.Offensive, 7.5);
     EXPECT_EQ(seite.Defensive, 3.25);
