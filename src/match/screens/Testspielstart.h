@@ -1,5 +1,10 @@
 #pragma once
-// Stand-in until the real screen is built: its title and "<".
+// The friendly match set-up: any two clubs, each shown with its ratings,
+// crest and the kit it will wear; "weiter" hands the match over.
+#include <QListWidget>
+
+#include <array>
+
 #include "platform/Screen.h"
 
 namespace frb {
@@ -9,8 +14,37 @@ class Testspielstart : public Screen {
 public:
     explicit Testspielstart(QWidget* parent);
 
+    // Side 1 (the user's club) is k = 0, side 2 is k = 1.
+    QListWidget* clubList(int k) const { return list1_[k]; }
+    int testTeam(int side) const { return side == 1 ? TestTeam1 : TestTeam2; }
+
 protected:
+    void Load() override;
+    void Activate() override;
+    void buttonReleased(int index) override;
     void endButtonReleased(int index) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    void Anzeige();
+    void chooseClub(int k, int row);
+    void hideLists();
+    // The remembered choices go back to the settings file when the screen is left.
+    void unload();
+
+    int TestTeam1 = 0;
+    int TestTeam2 = 0;
+
+    std::array<QListWidget*, 2> list1_{};
+    std::array<QLabel*, 4> labListe_{};
+    QLabel* lblMOff_ = nullptr;
+    QLabel* lblMDef_ = nullptr;
+    QLabel* lblMOff2_ = nullptr;
+    QLabel* lblMDef2_ = nullptr;
+    std::array<QLabel*, 17> picTic1_{};  // attack ticks, 1..8 side 1, 9..16 side 2
+    std::array<QLabel*, 17> picTic2_{};  // defence ticks
+    std::array<QLabel*, 2> imgWappen_{};
+    std::array<QLabel*, 2> picture3_{};  // 1 side 1, 0 side 2
 };
 
 }  // namespace frb

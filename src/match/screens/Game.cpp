@@ -1,0 +1,23 @@
+#include "match/screens/Game.h"
+
+#include "match/Match.h"
+#include "match/screens/Ergebnis.h"
+#include "platform/ScreenStack.h"
+#include "state/GameState.h"
+
+namespace frb {
+
+Game::Game(QWidget* parent) : Screen("Game", parent) { setTitle(QStringLiteral("Spiel")); }
+
+void Game::Load() { setUpMatch(game(), matchScreenVars()); }
+
+void Game::Activate() {
+    if (played_) return;
+    played_ = true;
+    Simulieren(game(), matchScreenVars());
+    ScreenStack& stack = ScreenStack::instance();
+    stack.close(this);
+    stack.show<Ergebnis>();
+}
+
+}  // namespace frb
