@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "ScreenTestSupport.h"
+#include "league/Spielplan.h"
 #include "league/screens/Ergebnisse.h"
 #include "league/screens/Spielplan.h"
 #include "league/screens/Tabelle.h"
@@ -511,6 +512,50 @@ TEST_F(LeagueScreens, ScorerTableSwitchesScopeAndMarksTheOwnStrikers) {
     click(tt->endButton(0));
     EXPECT_EQ(top<Saisonmenu>(), hub);
     EXPECT_EQ(stack().find<TorTabelle>(), nullptr);
+}
+
+TEST_F(LeagueScreens, HubWeiterOpensThePlanOfTheNextDaysCompetition) {
+    struct Case {
+        int art;
+        const char* screen;
+        const Bool16 GameState::*flag;
+    } cases[] = {
+        {1, "Spielplan", &GameState::LigaSpieltagAktiv},
+        {2, "Pokalplan", &GameState::PokalRundeAktiv},
+        {3, "EPokalplan", &GameState::EPokalRundeAktiv},
+        {4, "CSpielplan", &GameState::CPokalRundeAktiv},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        test::freshStart();
+        prepareSeason(game());
+        game().SaisonkalenderPosition = 4;
+        game().Saisonkalender[5] = static_cast<Int16>(c.art);
+        auto* hub = stack().show<Saisonmenu>();
+        EXPECT_EQ(hub->calendarList()->count(), 30);
+        click(hub->button(0));
+        settle();
+        EXPECT_EQ(screenNames(), (std::vector<std::string>{"Saisonmenu", c.screen}));
+        EXPECT_EQ(game().*c.flag, kTrue);
+        EXPECT_EQ(game().SaisonkalenderPosition, 4) << "only the plan screen's match moves the calendar";
+    }
+}
+
+TEST_F(LeagueScreens, FailedAutosaveIsToldAndTheTableStillOpens) {
+    GameState& g = game();
+    ASSERT_EQ(SpielplanSpielen(g, "."), "");
+    g.LigaSpieltagAktiv = kTrue;
+    g.ToreTeam1 = 2;
+    g.ToreTeam2 = 1;
+    auto* ergebnisse = stack().show<Ergebnisse>();
+    ASSERT_NE(ergebnisse, nullptr);
+    ASSERT_TRUE(QDir().mkdir("autosave.frb"));
+    Message::setNextAnswer("OK");
+    click(ergebnisse->button(0));
+    EXPECT_EQ(g.MessageTitel, "Fehler beim Auto-Speichern!");
+    EXPECT_EQ(g.SpeichernFehler, kTrue);
+    EXPECT_EQ(screenNames(), std::vector<std::string>{"Tabelle"});
+    EXPECT_EQ(g.Teams[kOwnClub].Siege + g.Teams[kOwnClub].Niederlagen, 1) << "the matchday stays booked";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "league/Spielplan.h"
 #include "match/screens/Game.h"
 #include "platform/Clock.h"

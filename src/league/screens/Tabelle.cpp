@@ -58,7 +58,8 @@ void Tabelle::Activate() {
         const TabellenZeile* t = da ? &zeilen[static_cast<std::size_t>(z - 1)] : nullptr;
         const QString werte[kSpalten] = {
             da ? QString::number(t->platz) : QString(),
-            da ? QStringLiteral("(%1)").arg(t->vorplatz) : QString(),
+            // Before the first matchday there is no previous place to show.
+            da && t->vorplatz > 0 ? QStringLiteral("(%1)").arg(t->vorplatz) : QString(),
             da ? QString::fromStdString(t->name) : QString(),
             da ? QString::number(t->spiele) : QString(),
             da ? QString::number(t->siege) : QString(),

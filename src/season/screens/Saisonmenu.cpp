@@ -1,5 +1,7 @@
 #include "season/screens/Saisonmenu.h"
 
+#include <tuple>
+
 #include "champions/screens/CSpielplan.h"
 #include "cups/screens/EPokalplan.h"
 #include "cups/screens/Pokalplan.h"
