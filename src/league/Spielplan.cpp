@@ -8,6 +8,8 @@
 #include <set>
 #include <utility>
 
+#include "league/LigaText.h"
+
 namespace frb {
 namespace league {
 
@@ -190,6 +192,69 @@ std::string spielplanZeileLesen(GameState& g, const std::string& ordner, int m) 
     if (m < 1 || z.zeile > n - 1) return "Den " + std::to_string(m) + ". Spieltag gibt es im Spielplan nicht.";
     g.Spielplanzeile = zeilen[static_cast<std::size_t>(z.zeile - 1)];
     return {};
+}
+
+std::string infoZeile(const Team& t) {
+    return "Platz:" + blankLed(static_cast<int>(t.Platz)) + "  Off:" + blankLed(t.Offensive) +
+           "  Def:" + blankLed(t.Defensive);
+}
+
+SpielplanAnzeige spielplanAnzeige(const GameState& g) {
+    SpielplanAnzeige a;
+    const int n = g.AnzahlTeams;
+    const int s = g.SpielplanSpieltag;
+    const int l = g.LigaSpieltag;
+    a.titel = blankLed(s) + ". Spieltag";
+    if (!ligaGroesseGueltig(n)) return a;
+    const bool aktiv = g.LigaSpieltagAktiv == kTrue;
+    const bool naechster = aktiv && s == l + 1;
+    // Results are read only for matchdays the table can hold.
+    auto gespeichert = [](int m) { return m >= 1 && m <= 34; };
+    auto verein = [&](int k) { return k >= 1 && k <= n && g.Ligateams[k] >= 1 && g.Ligateams[k] <= kClubCount
+                                          ? static_cast<int>(g.Ligateams[k]) : 0; };
+    const std::vector<Paarung> paare = paarungenAusZeile(g.Spielplanzeile, n, s >= n);
+    a.spielen = naechster;
+    for (int i = 1; i <= n / 2; ++i) {
+        SpielplanReihe r;
+        r.paarung = i;
+        r.heimVerein = verein(paare[static_cast<std::size_t>(i - 1)].heim);
+        r.gastVerein = verein(paare[static_cast<std::size_t>(i - 1)].gast);
+        if (r.heimVerein) r.heimName = g.Teams[r.heimVerein].Name;
+        if (r.gastVerein) r.gastName = g.Teams[r.gastVerein].Name;
+        if (s <= l && gespeichert(s)) {
+            r.torSichtbar = true;
+            r.tor1 = std::to_string(g.Ligaergebnisse[s][i][1]);
+            r.tor2 = std::to_string(g.Ligaergebnisse[s][i][2]);
+        }
+        const int f = s - n + 1;
+        if (s >= n && naechster && gespeichert(f)) {
+            // The left club is at home now and was the away side of the first leg.
+            r.torSichtbar = true;
+            r.tor1 = "(" + std::to_string(g.Ligaergebnisse[f][i][2]);
+            r.tor2 = std::to_string(g.Ligaergebnisse[f][i][1]) + ")";
+        }
+        if (naechster) {
+            r.infoSichtbar = true;
+            if (r.heimVerein) {
+                r.info1 = infoZeile(g.Teams[r.heimVerein]);
+                r.bild1 = motivationsBild(g.Teams[r.heimVerein].Motivation);
+            }
+            if (r.gastVerein) {
+                r.info2 = infoZeile(g.Teams[r.gastVerein]);
+                r.bild2 = motivationsBild(g.Teams[r.gastVerein].Motivation);
+            }
+        }
+        a.reihen.push_back(std::move(r));
+    }
+    const std::string eigener =
+        g.EigenesTeam >= 1 && g.EigenesTeam <= kClubCount ? g.Teams[g.EigenesTeam].Name : std::string();
+    for (std::size_t i = 1; i < a.reihen.size(); ++i) {
+        if (a.reihen[i].heimName == eigener || a.reihen[i].gastName == eigener) {
+            std::swap(a.reihen[0], a.reihen[i]);
+            break;
+        }
+    }
+    return a;
 }
 
 }  // namespace league

@@ -78,6 +78,43 @@ std::string spielplanZeileLesen(GameState& g, const std::string& ordner, int m);
 
 }  // namespace league
 
+namespace league {
+
+// One row of the fixture screen: a pairing of the matchday on display.
+struct SpielplanReihe {
+    int paarung = 0;  // pairing on the template line, 1-based
+    int heimVerein = 0;  // club shown left (home), 0 when the key number has none
+    int gastVerein = 0;
+    std::string heimName;
+    std::string gastName;
+    bool torSichtbar = false;  // "=", the goals and ":" shown
+    std::string tor1;          // left goals, or "(" and the first leg's goals
+    std::string tor2;
+    bool infoSichtbar = false;  // info lines and motivation pictures
+    std::string info1;          // "Platz: 3  Off: 7.5  Def: 6"
+    std::string info2;
+    int bild1 = 0;  // motivation picture 1..5
+    int bild2 = 0;
+};
+
+struct SpielplanAnzeige {
+    std::string titel;  // " 5. Spieltag"
+    bool spielen = false;
+    std::vector<SpielplanReihe> reihen;  // the user's pairing first
+};
+
+// What the fixture screen shows for SpielplanSpieltag from the line read last
+// (Spielplanzeile): names, the stored result of a played matchday, the first
+// leg's result on the second-half matchday about to be played, and in play
+// mode on that matchday the info lines and "spielen". The pairing showing
+// the user's club's name trades places with the first row.
+SpielplanAnzeige spielplanAnzeige(const GameState& g);
+
+// "Platz: 3  Off: 7.5  Def: 6" of a club, numbers in blank-led form.
+std::string infoZeile(const Team& t);
+
+}  // namespace league
+
 // Reads the template line of SpielplanSpieltag (the matchday on display).
 std::string SpielplanLaden(GameState& g, const std::string& ordner);
 

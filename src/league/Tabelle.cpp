@@ -1,5 +1,7 @@
 #include "league/Tabelle.h"
 
+#include <algorithm>
+
 #include "league/Spielplan.h"
 
 namespace frb {
@@ -57,6 +59,32 @@ void LigaTabelleBerechnen(GameState& g) {
         t.AuswaertsVorplatz = t.AuswaertsPlatz;
         t.AuswaertsPlatz = static_cast<Int16>(pAus[k]);
     }
+}
+
+std::vector<TabellenZeile> tabellenZeilen(const GameState& g) {
+    std::vector<TabellenZeile> zeilen;
+    const int n = g.AnzahlTeams;
+    if (!league::ligaGroesseGueltig(n)) return zeilen;
+    for (int k = 1; k <= n; ++k)
+        if (g.Ligateams[k] < 1 || g.Ligateams[k] > kClubCount) return zeilen;
+    for (int k = 1; k <= n; ++k) {
+        const int c = g.Ligateams[k];
+        const Team& t = g.Teams[c];
+        TabellenZeile z;
+        z.platz = t.Platz;
+        z.vorplatz = t.Vorplatz;
+        z.verein = c;
+        z.name = t.Name;
+        z.siege = t.Siege, z.unentschieden = t.Unentschieden, z.niederlagen = t.Niederlagen;
+        z.spiele = z.siege + z.unentschieden + z.niederlagen;
+        z.tore = t.Tore, z.gegentore = t.Gegentore, z.differenz = t.Tore - t.Gegentore;
+        z.punkte = t.Punkte;
+        z.eigener = c == g.EigenesTeam;
+        zeilen.push_back(std::move(z));
+    }
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [](const TabellenZeile& a, const TabellenZeile& b) { return a.platz < b.platz; });
+    return zeilen;
 }
 
 }  // namespace frb

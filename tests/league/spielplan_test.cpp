@@ -280,5 +280,61 @@ TEST(SpielplanAnzeige, OpensOnTheRightMatchdayAndPagesRoundTheSeason) {
     EXPECT_EQ(g->Spielplanzeile, "04-03 02-01");
 }
 
+TEST(SpielplanAnzeige, RowsShowResultsFirstLegAndInfoOnlyWhereTheyBelong) {
+    auto g = makeLeague(4);
+    Team& links = g->Teams[clubOf(4)];
+    links.Platz = 2, links.Offensive = 7.5, links.Defensive = 6, links.Motivation = 95;
+    g->Teams[clubOf(1)].Motivation = 5;
+    g->Ligaergebnisse[1][1][1] = 3, g->Ligaergebnisse[1][1][2] = 1;  // key 1 - key 4 = 3 : 1
+    g->Ligaergebnisse[1][2][1] = 0, g->Ligaergebnisse[1][2][2] = 2;
+    struct Case {
+        const char* name;
+        int s, l;
+        Bool16 aktiv;
+        std::string zeile;
+        std::string heim0, gast0, tor1, tor2;  // first row; empty goals: hidden
+        bool info, spielen;
+    };
+    const Case cases[] = {
+        {"played, user's pairing second on the line", 1, 2, kFalse, "03-02 01-04",
+         "Verein 1", "Verein 4", "0", "2", false, false},
+        {"second half about to be played shows the first leg on each side", 4, 3, kTrue, "01-04 03-02",
+         "Verein 4", "Verein 1", "(1", "3)", true, true},
+        {"first half about to be played: no score", 1, 0, kTrue, "01-04 03-02",
+         "Verein 1", "Verein 4", "", "", true, true},
+        {"same matchday in view mode", 1, 0, kFalse, "01-04 03-02", "Verein 1", "Verein 4", "", "", false, false},
+        {"paged away in play mode", 3, 0, kTrue, "02-04 01-03", "Verein 1", "Verein 3", "", "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g->SpielplanSpieltag = static_cast<Int16>(c.s);
+        g->LigaSpieltag = static_cast<Int16>(c.l);
+        g->LigaSpieltagAktiv = c.aktiv;
+        g->Spielplanzeile = c.zeile;
+        const league::SpielplanAnzeige a = league::spielplanAnzeige(*g);
+        EXPECT_EQ(a.titel, " " + std::to_string(c.s) + ". Spieltag");
+        EXPECT_EQ(a.spielen, c.spielen);
+        ASSERT_EQ(a.reihen.size(), 2u);
+        const league::SpielplanReihe& r = a.reihen[0];
+        EXPECT_EQ(r.heimName, c.heim0);
+        EXPECT_EQ(r.gastName, c.gast0);
+        EXPECT_EQ(r.torSichtbar, !c.tor1.empty());
+        EXPECT_EQ(r.tor1, c.tor1);
+        EXPECT_EQ(r.tor2, c.tor2);
+        EXPECT_EQ(r.infoSichtbar, c.info);
+        EXPECT_EQ(a.reihen[1].infoSichtbar, c.info);
+    }
+    // The info line and pictures of the second-half matchday about to be played.
+    g->SpielplanSpieltag = 4, g->LigaSpieltag = 3, g->LigaSpieltagAktiv = kTrue;
+    g->Spielplanzeile = "01-04 03-02";
+    const league::SpielplanAnzeige a = league::spielplanAnzeige(*g);
+    EXPECT_EQ(a.reihen[0].info1, "Platz: 2  Off: 7.5  Def: 6");
+    EXPECT_EQ(a.reihen[0].bild1, 5);
+    EXPECT_EQ(a.reihen[0].bild2, 1);
+    EXPECT_EQ(a.reihen[1].heimName, "Verein 2");
+    EXPECT_EQ(a.reihen[1].tor1, "(2");
+    EXPECT_EQ(a.reihen[1].tor2, "0)");
+}
+
 }  // namespace
 }  // namespace frb

@@ -79,5 +79,37 @@ TEST(LigaTabelle, BadLeagueIsLeftAlone) {
     EXPECT_EQ(g->Teams[clubOf(1)].Tordifferenz, 0);
 }
 
+TEST(LigaTabelle, LinesFollowThePlacesWithSharedPlacesInKeyOrder) {
+    auto g = makeLeague(4);
+    struct Club { int platz, vorplatz, siege, unent, nieder, tore, gegen, punkte; };
+    const Club clubs[] = {{2, 1, 1, 1, 0, 3, 2, 4}, {4, 4, 0, 0, 2, 1, 5, 0},
+                          {1, 3, 2, 0, 0, 4, 1, 6}, {2, 2, 1, 1, 0, 3, 2, 4}};
+    for (int k = 1; k <= 4; ++k) {
+        Team& t = g->Teams[clubOf(k)];
+        const Club& c = clubs[k - 1];
+        t.Platz = static_cast<Int16>(c.platz), t.Vorplatz = static_cast<Int16>(c.vorplatz);
+        t.Siege = static_cast<Int16>(c.siege), t.Unentschieden = static_cast<Int16>(c.unent);
+        t.Niederlagen = static_cast<Int16>(c.nieder), t.Tore = static_cast<Int16>(c.tore);
+        t.Gegentore = static_cast<Int16>(c.gegen), t.Punkte = static_cast<Int16>(c.punkte);
+    }
+    const std::vector<TabellenZeile> z = tabellenZeilen(*g);
+    ASSERT_EQ(z.size(), 4u);
+    const int order[] = {3, 1, 4, 2};
+    for (int i = 0; i < 4; ++i) {
+        const int k = order[i];
+        SCOPED_TRACE(k);
+        EXPECT_EQ(z[i].verein, clubOf(k));
+        EXPECT_EQ(z[i].name, "Verein " + std::to_string(k));
+        EXPECT_EQ(z[i].platz, clubs[k - 1].platz);
+        EXPECT_EQ(z[i].vorplatz, clubs[k - 1].vorplatz);
+        EXPECT_EQ(z[i].spiele, clubs[k - 1].siege + clubs[k - 1].unent + clubs[k - 1].nieder);
+        EXPECT_EQ(z[i].differenz, clubs[k - 1].tore - clubs[k - 1].gegen);
+        EXPECT_EQ(z[i].punkte, clubs[k - 1].punkte);
+        EXPECT_EQ(z[i].eigener, k == 1);
+    }
+    g->Ligateams[3] = 0;
+    EXPECT_TRUE(tabellenZeilen(*g).empty());
+}
+
 }  // namespace
 }  // namespace frb

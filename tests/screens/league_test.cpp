@@ -1,0 +1,562 @@
+// A league season driven through its screens: the hub, the fixture screen,
+// the match stand-ins, the results with the autosave, the table and the
+// scorers; and saving and loading a game through the save and load screens.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ScreenTestSupport.h"
+#include "league/Spielplan.h"
+#include "league/screens/Ergebnisse.h"
+#include "league/screens/Spielplan.h"
+#include "league/screens/Tabelle.h"
+#include "league/screens/TorTabelle.h"
+#include "match/screens/Ergebnis.h"
+#include "platform/Screen.h"
+#include "platform/ScreenStack.h"
+#include "platform/base/Random.h"
+#include "season/screens/Saisonmenu.h"
+#include "shell/screens/Hauptmenu.h"
+#include "shell/screens/Laden.h"
+#include "shell/screens/Message.h"
+#include "shell/screens/Save.h"
+#include "shell/screens/SpielBeenden.h"
+#include "shell/screens/Spielstand.h"
+#include "state/SaveGame.h"
+
+namespace frb {
+namespace {
+
+using test::click;
+using test::settle;
+
+constexpr int kOwnClub = 5;
+
+// An 18-club first league at the start of a two-leg season: the user plays
+// club 5, the key numbers run backwards through the clubs so that key and
+// club index differ, and every calendar day is a league matchday.
+void prepareSeason(GameState& g) {
+    const char* orte[] = {"Kreideberg", "Lindenau",   "Moorbach",  "Eschenwald", "Talheim",   "Rabenfurt",
+                          "Steinau",    "Birkenfeld", "Wiesental", "Hohenmark",  "Quellstadt", "Sandhagen",
+                          "Dornhof",    "Falkenried", "Grauweiler", "Nebelsee",  "Ulmenhain", "Brückendorf"};
+    const char* vorsatz[] = {"SV", "FC", "TuS", "VfR", "Eintracht", "Union"};
+    for (int c = 1; c <= kClubCount; ++c) {
+        Team& t = g.Teams[c];
+        t.Name = c <= 18 ? std::string(vorsatz[c % 6]) + " " + orte[c - 1] : "Gastverein " + std::to_string(c);
+        t.Offensive = 4 + (c * 7) % 5;
+        t.Defensive = 4 + (c * 3) % 5;
+        t.Heimtrikot = 11;
+        t.Auswaertstrikot = 22;
+        char wappen[16];
+        std::snprintf(wappen, sizeof wappen, "w%02d.gif", (c - 1) % 36 + 1);
+        t.Wappen = wappen;
+        t.Liga = static_cast<Int16>(c <= 18 ? 1 : (c <= 36 ? 2 : 0));
+        t.Motivation = 50;
+        t.Platz = 1;
+        for (int s = 1; s <= 3; ++s) {
+            Spieler& sp = g.Spielerliste[3 * c - 3 + s];
+            sp.Name = "Stürmer " + std::to_string(c) + "-" + std::to_string(s);
+            sp.Teamnummer = static_cast<Int16>(c);
+            sp.Trefferquote = 0.3;
+            sp.Stuermernummer = static_cast<Int16>(s);
+        }
+    }
+    g.Saisonname = "Testsaison";
+    g.LigaAktiv = kTrue;
+    g.AnzahlTeams = 18;
+    g.AnzahlRunden = 2;
+    g.AnzahlSpieltage = 34;
+    g.AnzahlLigen = 1;
+    for (int k = 1; k <= 18; ++k) g.Ligateams[k] = static_cast<Int16>(19 - k);
+    g.EigenesTeam = kOwnClub;
+    g.EigeneSchluesselzahl = 19 - kOwnClub;
+    g.EigeneLiga = 1;
+    g.SaisonkalenderLaenge = 34;
+    for (int d = 1; d <= 34; ++d) g.Saisonkalender[d] = 1;
+    g.Simulation = 1;
+}
+
+class LeagueScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::freshStart();
+        Message::clearNextAnswers();
+        setEndHandler([] {});
+        // Each test has its own game folder holding the templates and pictures.
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(folder_.isValid());
+        const QDir data(QStringLiteral(FRB_DATA_DIR));
+        for (const char* sub : {"splan", "images", "wappen"})
+            QFile::link(data.filePath(sub), folder_.filePath(sub));
+        QDir::setCurrent(folder_.path());
+        // The results computation reseeds from the clock unless held fixed.
+        rng().setFixed(true);
+        rng().seed(7);
+        // The panel of the shipped settings, so the grabs look as the game does.
+        Screen::setPanelStyle(6301712, 120);
+        prepareSeason(game());
+    }
+    void TearDown() override {
+        test::freshStart();
+        Message::clearNextAnswers();
+        setEndHandler(nullptr);
+        rng().setFixed(false);
+        Screen::setPanelStyle(0, 0);
+        QDir::setCurrent(previous_);
+    }
+    static ScreenStack& stack() { return ScreenStack::instance(); }
+    template <class T>
+    T* top() {
+        settle();
+        return dynamic_cast<T*>(stack().top());
+    }
+    static QString label(QWidget* s, const QString& name) {
+        auto* l = s->findChild<QLabel*>(name);
+        return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
+    }
+    static QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+    // Grabs of the screens to look at, written only when asked for.
+    static void grab(QWidget* s, const char* name) {
+        const QString dir = qEnvironmentVariable("FRB_GRAB_DIR");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        s->grab().save(QDir(dir).filePath(QString::fromUtf8(name) + ".png"));
+    }
+    static void clickItem(QListWidget* list, const QString& text) {
+        const auto items = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << text.toStdString();
+        const QPoint at = list->visualItemRect(items.front()).center();
+        test::sendMouse(list->viewport(), QEvent::MouseButtonPress, at);
+        test::sendMouse(list->viewport(), QEvent::MouseButtonRelease, at);
+    }
+    std::vector<std::string> screenNames() const {
+        std::vector<std::string> v;
+        for (Screen* s : ScreenStack::instance().screens()) v.push_back(s->objectName().toStdString());
+        return v;
+    }
+
+    QTemporaryDir folder_;
+    QString previous_;
+};
+
+TEST_F(LeagueScreens, OneMatchdayFromTheHubBackToTheHub) {
+    GameState& g = game();
+    const std::string own = g.Teams[kOwnClub].Name;
+
+    auto* hub = stack().show<Saisonmenu>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(label(hub, "Label2_0"), fromUtf8(own));
+    EXPECT_EQ(label(hub, "Label2_3"), " 0 / 34");
+    EXPECT_EQ(hub->calendarList()->count(), 34);
+    EXPECT_EQ(hub->calendarList()->item(0)->text(), "Saisonspiel");
+    EXPECT_EQ(g.SpieldatenGeaendert, kTrue);
+    grab(hub, "Saisonmenu");
+
+    // "weiter" on a league day: the fixture screen in play mode.
+    click(hub->button(0));
+    auto* plan = top<Spielplan>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(g.LigaSpieltagAktiv, kTrue);
+    EXPECT_EQ(plan->title()->text(), " 1. Spieltag");
+    ASSERT_EQ(plan->reihen().size(), 9u);
+    const Spielplan::Reihe& erste = plan->reihen()[0];
+    EXPECT_TRUE(erste.labListe1->text() == fromUtf8(own) || erste.labListe2->text() == fromUtf8(own))
+        << "the user's pairing is drawn first";
+    EXPECT_TRUE(erste.labListe11->isVisibleTo(plan));
+    EXPECT_TRUE(erste.labListe11->text().startsWith("Platz: 1  Off:"));
+    EXPECT_FALSE(erste.labTor1->isVisibleTo(plan));
+    EXPECT_TRUE(plan->button(0)->isVisibleTo(plan));
+    grab(plan, "Spielplan");
+
+    // "spielen": the match is computed and the result screen waits.
+    click(plan->button(0));
+    auto* ergebnis = top<Ergebnis>();
+    ASSERT_NE(ergebnis, nullptr);
+    EXPECT_EQ(stack().find<Spielplan>(), nullptr);
+    EXPECT_EQ(g.LigaSpieltag, 1);
+    EXPECT_EQ(g.SaisonkalenderPosition, 1);
+    EXPECT_EQ(g.Wettbewerb, 1);
+    const int tore1 = g.ToreTeam1, tore2 = g.ToreTeam2;
+    const std::string heim = g.AktuellesSpiel[1].Name, gast = g.AktuellesSpiel[2].Name;
+    EXPECT_TRUE(heim == own || gast == own);
+
+    click(ergebnis->button(0));
+    auto* ergebnisse = top<Ergebnisse>();
+    ASSERT_NE(ergebnisse, nullptr);
+    EXPECT_EQ(g.ErgebnisseBerechnet, kTrue);
+    EXPECT_EQ(g.LigaSpieltagAktiv, kFalse);
+    EXPECT_EQ(ergebnisse->title()->text(), " 1. Spieltag");
+    ASSERT_EQ(ergebnisse->zeilen().size(), 9u);
+    const Ergebnisse::Zeile& z0 = ergebnisse->zeilen()[0];
+    EXPECT_EQ(z0.labListe1->text(), fromUtf8(heim));
+    EXPECT_EQ(z0.labListe2->text(), fromUtf8(gast));
+    EXPECT_EQ(z0.labTor1->text(), QString::number(tore1));
+    EXPECT_EQ(z0.labTor2->text(), QString::number(tore2));
+    EXPECT_TRUE(ergebnisse->button(0)->isVisibleTo(ergebnisse));
+    // Every other line shows the booked result of its pairing.
+    for (const Ergebnisse::Zeile& z : ergebnisse->zeilen()) {
+        int pairing = 0;
+        for (int i = 1; i <= 9; ++i)
+            if (fromUtf8(g.Teams[g.Ligateams[g.LigaPaarungen[i][1]]].Name) == z.labListe1->text()) pairing = i;
+        ASSERT_NE(pairing, 0) << z.labListe1->text().toStdString();
+        EXPECT_EQ(z.labListe2->text(), fromUtf8(g.Teams[g.Ligateams[g.LigaPaarungen[pairing][2]]].Name));
+        EXPECT_EQ(z.labTor1->text(), QString::number(g.Ligaergebnisse[1][pairing][1]));
+        EXPECT_EQ(z.labTor2->text(), QString::number(g.Ligaergebnisse[1][pairing][2]));
+    }
+    grab(ergebnisse, "Ergebnisse");
+
+    // Activated again (as after a closed question box) it books nothing twice.
+    int punkte = 0;
+    for (int c = 1; c <= 18; ++c) punkte += g.Teams[c].Punkte;
+    stack().show<Ergebnisse>();
+    settle();
+    int punkteDanach = 0;
+    for (int c = 1; c <= 18; ++c) punkteDanach += g.Teams[c].Punkte;
+    EXPECT_EQ(punkteDanach, punkte);
+    EXPECT_GE(punkte, 18);  // nine results: 2 or 3 points each
+
+    // "weiter": the autosave, then the table with the new places.
+    click(ergebnisse->button(0));
+    auto* tabelle = top<Tabelle>();
+    ASSERT_NE(tabelle, nullptr);
+    EXPECT_EQ(stack().find<Ergebnisse>(), nullptr);
+    EXPECT_EQ(g.Spielstandname, "autosave");
+    ASSERT_TRUE(QFile::exists("autosave.frb"));
+    auto saved = std::make_unique<GameState>();
+    std::string fehler;
+    ASSERT_TRUE(SpielstandLesen(*saved, "autosave.frb", &fehler)) << fehler;
+    EXPECT_EQ(saved->LigaSpieltag, 1);
+    EXPECT_EQ(saved->Teams[kOwnClub].Punkte, g.Teams[kOwnClub].Punkte);
+    EXPECT_EQ(saved->Teams[kOwnClub].Verlauf.size(), 1u);
+
+    int vorher = 0;
+    for (int z = 1; z <= 18; ++z) {
+        const QString name = tabelle->zelle(z, 2)->text();
+        int c = 0;
+        for (int k = 1; k <= 18; ++k)
+            if (fromUtf8(g.Teams[k].Name) == name) c = k;
+        ASSERT_NE(c, 0) << name.toStdString();
+        const Team& t = g.Teams[c];
+        EXPECT_EQ(tabelle->zelle(z, 0)->text(), QString::number(t.Platz)) << t.Name;
+        EXPECT_EQ(tabelle->zelle(z, 1)->text(), "(1)") << "everybody shared first place before";
+        EXPECT_EQ(tabelle->zelle(z, 9)->text(), QString::number(t.Punkte)) << t.Name;
+        EXPECT_EQ(t.Platzverlauf[1], t.Platz);
+        EXPECT_GE(t.Platz, vorher);
+        vorher = t.Platz;
+        EXPECT_EQ(tabelle->zelle(z, 2)->font().bold(), c == kOwnClub);
+    }
+    EXPECT_EQ(tabelle->zelle(1, 0)->text(), "1");
+    EXPECT_GT(vorher, 1) << "a played matchday separates the clubs";
+    grab(tabelle, "Tabelle");
+
+    click(tabelle->button(0));
+    hub = top<Saisonmenu>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(stack().find<Tabelle>(), nullptr);
+    EXPECT_EQ(label(hub, "Label2_3"), " 1 / 34");
+    EXPECT_EQ(label(hub, "Label2_1"), QString::number(g.Teams[kOwnClub].Platz));
+    EXPECT_EQ(hub->calendarList()->count(), 33);
+
+    // "Saison" views the fixtures: the matchday played, with results, no "spielen".
+    click(hub->bigButton(1));
+    plan = top<Spielplan>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->title()->text(), " 1. Spieltag");
+    EXPECT_FALSE(plan->button(0)->isVisibleTo(plan));
+    EXPECT_EQ(plan->reihen()[0].labTor1->text(), QString::number(tore1));
+    EXPECT_FALSE(plan->reihen()[0].labListe11->isVisibleTo(plan));
+    click(plan->endButton(1));
+    EXPECT_EQ(plan->title()->text(), " 34. Spieltag") << "\"<\" from the first matchday goes to the last";
+    EXPECT_FALSE(plan->reihen()[0].labTor1->isVisibleTo(plan));
+    click(plan->endButton(5));
+    EXPECT_EQ(top<Saisonmenu>(), hub);
+}
+
+TEST_F(LeagueScreens, SecondHalfMatchdayAboutToBePlayedShowsTheFirstLeg) {
+    GameState& g = game();
+    g.LigaSpieltag = 17;
+    g.SaisonkalenderPosition = 17;
+    for (int i = 1; i <= 9; ++i) g.Ligaergebnisse[1][i][1] = static_cast<Int16>(i), g.Ligaergebnisse[1][i][2] = 0;
+    auto* hub = stack().show<Saisonmenu>();
+    click(hub->button(0));
+    auto* plan = top<Spielplan>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->title()->text(), " 18. Spieltag");
+    // The template's first line, sides swapped: the left club was the away side then.
+    for (const Spielplan::Reihe& r : plan->reihen()) {
+        EXPECT_TRUE(r.labTor1->isVisibleTo(plan));
+        EXPECT_EQ(r.labTor1->text(), "(0");
+        EXPECT_TRUE(r.labTor2->text().endsWith(")"));
+    }
+    grab(plan, "Spielplan_Rueckrunde");
+}
+
+TEST_F(LeagueScreens, FailedSavesAreToldInTheirOwnWords) {
+    struct Case {
+        const char* name;
+        bool blocked;
+        const char* titel;  // nullptr: saved, no message
+    } cases[] = {
+        {"autosave", true, "Fehler beim Auto-Speichern!"},
+        {"Spiel eins", true, "Fehler beim Speichern!"},
+        {"Spiel eins", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.blocked ? " blocked" : ""));
+        const QString file = QString::fromUtf8(c.name) + ".frb";
+        QDir().rmdir(file);
+        // A folder in the file's place makes writing it fail.
+        if (c.blocked) {
+            ASSERT_TRUE(QDir().mkdir(file));
+        }
+        game().Spielstandname = c.name;
+        game().MessageTitel.clear();
+        if (c.titel) Message::setNextAnswer("OK");
+        EXPECT_EQ(SpielstandSpeichern(), c.titel == nullptr);
+        EXPECT_EQ(game().MessageTitel, c.titel ? c.titel : "");
+        EXPECT_EQ(game().SpeichernFehler, c.titel ? kTrue : kFalse);
+        EXPECT_EQ(game().SpeichernFertig, kTrue);
+        EXPECT_EQ(QFileInfo(file).isFile(), c.titel == nullptr);
+        if (c.titel) {
+            EXPECT_EQ(game().MessageOkKnopf, kTrue);
+            EXPECT_EQ(game().MessageNeinKnopf, kFalse);
+        }
+    }
+}
+
+TEST_F(LeagueScreens, SaveUnderATypedNameAndLoadItFromTheMainMenu) {
+    GameState& g = game();
+    g.LigaSpieltag = 3;
+    g.Teams[kOwnClub].Punkte = 7;
+    auto* hub = stack().show<Saisonmenu>();
+
+    click(hub->button(5));
+    auto* save = top<Save>();
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->nameBox()->text(), "Testsaison");
+    grab(save, "Save");
+
+    // A refused name: told, nothing written, the screen stays for another try.
+    for (const char* bad : {"", "../Nachbar", "ab/cd"}) {
+        save->nameBox()->setText(QString::fromUtf8(bad));
+        Message::setNextAnswer("OK");
+        click(save->button(0));
+        EXPECT_EQ(g.MessageTitel, QString::fromUtf8("Ungültiger Name!").toStdString()) << bad;
+        EXPECT_EQ(top<Save>(), save) << bad;
+        EXPECT_TRUE(QDir().entryList({"*.frb"}, QDir::Files).isEmpty()) << bad;
+        EXPECT_FALSE(QFile::exists("../Nachbar.frb"));
+    }
+
+    save->nameBox()->setText(QString::fromUtf8("Meine Saison"));
+    click(save->button(0));
+    EXPECT_EQ(top<Saisonmenu>(), hub);
+    EXPECT_EQ(stack().find<Save>(), nullptr);
+    ASSERT_TRUE(QFile::exists("Meine Saison.frb"));
+
+    // Leave the hub without saving, change the game, then load it back.
+    Message::setNextAnswer("NEIN");
+    click(hub->endButton(0));
+    auto* menu = top<Hauptmenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(screenNames(), std::vector<std::string>{"Hauptmenu"});
+    g.LigaSpieltag = 9;
+    g.Teams[kOwnClub].Punkte = 30;
+
+    click(menu->bigButton(4));
+    auto* laden = top<Laden>();
+    ASSERT_NE(laden, nullptr);
+    EXPECT_FALSE(laden->button(0)->isEnabled());
+    ASSERT_EQ(laden->fileList()->count(), 1);
+    grab(laden, "Laden");
+    clickItem(laden->fileList(), "Meine Saison.frb");
+    EXPECT_EQ(g.Spielstandname, "Meine Saison.frb");
+    ASSERT_TRUE(laden->button(0)->isEnabled());
+    click(laden->button(0));
+    settle();
+    EXPECT_EQ(screenNames(), (std::vector<std::string>{"Saisonmenu", "Tabelle"}));
+    EXPECT_EQ(g.LigaSpieltag, 3);
+    EXPECT_EQ(g.Teams[kOwnClub].Punkte, 7);
+}
+
+TEST_F(LeagueScreens, LoadingWithoutALeagueOpensOnlyTheHub) {
+    game().LigaAktiv = kFalse;
+    ASSERT_TRUE(SpielstandSchreiben(game(), "ohne Liga.frb", nullptr));
+    stack().show<Hauptmenu>();
+    game().Spielstandname = "ohne Liga.frb";
+    EXPECT_TRUE(SpielstandLaden());
+    settle();
+    EXPECT_EQ(screenNames(), std::vector<std::string>{"Saisonmenu"});
+}
+
+TEST_F(LeagueScreens, DamagedSaveGameIsToldAndChangesNothing) {
+    GameState& g = game();
+    ASSERT_TRUE(SpielstandSchreiben(g, "gut.frb", nullptr));
+    std::vector<std::string> lines = saveGameLines(g);
+    struct Case {
+        const char* file;
+        std::function<void(std::vector<std::string>&)> damage;
+    } cases[] = {
+        {"kurz.frb", [](std::vector<std::string>& l) { l.resize(5000); }},
+        {"schluessel.frb", [](std::vector<std::string>& l) { l[74 * 67 + 11] = " 40 "; }},  // EigeneSchluesselzahl
+        {"text.frb", [](std::vector<std::string>& l) { l[1] = "stark"; }},                  // attack of club 1
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> bad = lines;
+        c.damage(bad);
+        QFile f(c.file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const std::string& l : bad) f.write((l + "\r\n").c_str());
+    }
+    g.LigaSpieltag = 5;  // differs from the files
+    const std::vector<std::string> before = saveGameLines(g);
+
+    auto* menu = stack().show<Hauptmenu>();
+    click(menu->bigButton(4));
+    auto* laden = top<Laden>();
+    ASSERT_NE(laden, nullptr);
+    EXPECT_EQ(laden->fileList()->count(), 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        clickItem(laden->fileList(), c.file);
+        Message::setNextAnswer("OK");
+        click(laden->button(0));
+        EXPECT_EQ(g.MessageTitel, "Fehler beim Laden!");
+        EXPECT_NE(g.MessageText.find(c.file), std::string::npos) << g.MessageText;
+        EXPECT_EQ(saveGameLines(g), before) << "the game stays as it was";
+        EXPECT_EQ(top<Laden>(), laden);
+        EXPECT_NE(stack().find<Hauptmenu>(), nullptr);
+    }
+    clickItem(laden->fileList(), "gut.frb");
+    click(laden->button(0));
+    EXPECT_NE(top<Tabelle>(), nullptr);
+    EXPECT_EQ(g.LigaSpieltag, 0);
+}
+
+TEST_F(LeagueScreens, LeavingTheHubAsksWhetherToSave) {
+    struct Case {
+        const char* answer;
+        std::vector<std::string> screens;
+    } cases[] = {
+        {"OK", {"Hauptmenu", "Save"}},
+        {"NEIN", {"Hauptmenu"}},
+        {"Abbruch", {"Saisonmenu"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        test::freshStart();
+        prepareSeason(game());
+        auto* hub = stack().show<Saisonmenu>();
+        Message::setNextAnswer(c.answer);
+        click(hub->endButton(0));
+        settle();
+        EXPECT_EQ(game().MessageTitel, "Spiel speichern?");
+        EXPECT_EQ(game().MessageText, "Sollen die Spieldaten vor dem Verlassen gespeichert werden?");
+        EXPECT_EQ(screenNames(), c.screens);
+    }
+    // "<" on the save screen reached on the way out leads back to the hub, saving nothing.
+    test::freshStart();
+    prepareSeason(game());
+    Message::setNextAnswer("OK");
+    click(stack().show<Saisonmenu>()->endButton(0));
+    auto* save = top<Save>();
+    ASSERT_NE(save, nullptr);
+    click(save->endButton(0));
+    settle();
+    EXPECT_EQ(screenNames(), (std::vector<std::string>{"Hauptmenu", "Saisonmenu"}));
+    EXPECT_TRUE(QDir().entryList({"*.frb"}, QDir::Files).isEmpty());
+}
+
+TEST_F(LeagueScreens, ScorerTableSwitchesScopeAndMarksTheOwnStrikers) {
+    GameState& g = game();
+    struct Tore {
+        int striker, gesamt, liga, pokal;
+    };
+    // Club 5's first striker, a second-league striker and a first-league one.
+    for (const Tore& t : {Tore{13, 6, 4, 2}, Tore{60, 9, 9, 0}, Tore{1, 5, 5, 0}, Tore{14, 0, 0, 0}}) {
+        Spieler& s = g.Spielerliste[t.striker];
+        s.Gesamttore = static_cast<Int16>(t.gesamt), s.Ligatore = static_cast<Int16>(t.liga);
+        s.Pokaltore = static_cast<Int16>(t.pokal);
+        s.Chancen = 20;
+        s.Trefferquote = t.gesamt / 20.0;
+    }
+    auto* hub = stack().show<Saisonmenu>();
+    click(hub->bigButton(3));
+    auto* tt = top<TorTabelle>();
+    ASSERT_NE(tt, nullptr);
+    EXPECT_TRUE(tt->button(0)->isVisibleTo(tt));
+    struct Case {
+        int button;
+        std::vector<std::string> names;
+        std::vector<std::string> goals;
+    } cases[] = {
+        {1, {"Stürmer 20-3", "Stürmer 5-1", "Stürmer 1-1"}, {"9", "6", "5"}},
+        {3, {"Stürmer 1-1", "Stürmer 5-1"}, {"5", "4"}},  // first league only, league goals
+        {2, {"Stürmer 5-1"}, {"6"}},
+        {4, {"Stürmer 5-1"}, {"2"}},
+        {6, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        click(tt->button(c.button));
+        for (int z = 1; z <= 15; ++z) {
+            const std::size_t i = static_cast<std::size_t>(z - 1);
+            const bool da = i < c.names.size();
+            EXPECT_EQ(tt->zelle(z, 1)->text().toStdString(), da ? c.names[i] : "") << z;
+            EXPECT_EQ(tt->zelle(z, 3)->text().toStdString(), da ? c.goals[i] : "") << z;
+            EXPECT_EQ(tt->zelle(z, 1)->font().bold(), da && c.names[i] == "Stürmer 5-1") << z;
+        }
+        if (c.button == 1) grab(tt, "TorTabelle");
+    }
+    click(tt->endButton(0));
+    EXPECT_EQ(top<Saisonmenu>(), hub);
+    EXPECT_EQ(stack().find<TorTabelle>(), nullptr);
+}
+
+TEST_F(LeagueScreens, HubWeiterOpensThePlanOfTheNextDaysCompetition) {
+    struct Case {
+        int art;
+        const char* screen;
+        const Bool16 GameState::*flag;
+    } cases[] = {
+        {1, "Spielplan", &GameState::LigaSpieltagAktiv},
+        {2, "Pokalplan", &GameState::PokalRundeAktiv},
+        {3, "EPokalplan", &GameState::EPokalRundeAktiv},
+        {4, "CSpielplan", &GameState::CPokalRundeAktiv},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        test::freshStart();
+        prepareSeason(game());
+        game().SaisonkalenderPosition = 4;
+        game().Saisonkalender[5] = static_cast<Int16>(c.art);
+        auto* hub = stack().show<Saisonmenu>();
+        EXPECT_EQ(hub->calendarList()->count(), 30);
+        click(hub->button(0));
+        settle();
+        EXPECT_EQ(screenNames(), (std::vector<std::string>{"Saisonmenu", c.screen}));
+        EXPECT_EQ(game().*c.flag, kTrue);
+        EXPECT_EQ(game().SaisonkalenderPosition, 4) << "only the plan screen's match moves the calendar";
+    }
+}
+
+TEST_F(LeagueScreens, FailedAutosaveIsToldAndTheTableStillOpens) {
+    GameState& g = game();
+    ASSERT_EQ(SpielplanSpielen(g, "."), "");
+    g.LigaSpieltagAktiv = kTrue;
+    g.ToreTeam1 = 2;
+    g.ToreTeam2 = 1;
+    auto* ergebnisse = stack().show<Ergebnisse>();
+    ASSERT_NE(ergebnisse, nullptr);
+    ASSERT_TRUE(QDir().mkdir("autosave.frb"));
+    Message::setNextAnswer("OK");
+    click(ergebnisse->button(0));
+    EXPECT_EQ(g.MessageTitel, "Fehler beim Auto-Speichern!");
+    EXPECT_EQ(g.SpeichernFehler, kTrue);
+    EXPECT_EQ(screenNames(), std::vector<std::string>{"Tabelle"});
+    EXPECT_EQ(g.Teams[kOwnClub].Siege + g.Teams[kOwnClub].Niederlagen, 1) << "the matchday stays booked";
+}
+
+}  // namespace
+}  // namespace frb
