@@ -17,6 +17,7 @@
 #include "platform/Pictures.h"
 #include "platform/base/Random.h"
 #include "shell/screens/Hauptmenu.h"
+#include "shell/screens/Message.h"
 #include "state/SettingsFile.h"
 #include "state/TeamFile.h"
 
@@ -375,11 +376,15 @@ TEST_F(MatchScreensTest, ResultLeadsOnByTheCompetitionPlayed) {
         g.ToreTeam1 = 2;
         g.ToreTeam2 = 1;
         g.ErgebnisTore1 = g.ErgebnisTore2 = 9;
+        // No league is set up here, so the league's results screen refuses
+        // the matchday with a notice; answer it rather than wait for ever.
+        Message::setNextAnswer("OK");
         stack().show<Testspielstart>();
         auto* e = stack().show<Ergebnis>();
         ASSERT_NE(e, nullptr);
         click(e->button(0));
         settle();
+        Message::clearNextAnswers();
         const std::string what = "Wettbewerb " + std::to_string(c.wettbewerb) + " -> " + c.next;
         EXPECT_EQ(topName(), c.next) << what;
         EXPECT_EQ(stack().find<Ergebnis>(), nullptr) << what;
