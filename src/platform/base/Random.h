@@ -3,7 +3,6 @@
 // tests seed it or script the exact numbers it hands out.
 #include <cstdint>
 #include <deque>
-#include <random>
 
 namespace frb {
 
@@ -23,7 +22,11 @@ public:
     std::uint64_t drawCount() const { return draws_; }
 
 private:
-    std::mt19937_64 engine_{0x5eedULL};
+    // xoshiro256**: reseeding costs four words, not a 312-word state, and the
+    // matchday rules reseed before every pairing.
+    std::uint64_t nextBits();
+    std::uint64_t state_[4] = {};
+    bool seeded_ = false;
     std::deque<double> scripted_;
     bool fixed_ = false;
     std::uint64_t draws_ = 0;
