@@ -33,11 +33,16 @@ protected:
         else
             button_->moveRule(mapToParent(e->position().toPoint()));
     }
+    // The caption covers the middle of its button, where a player clicks:
+    // a click on the text is a click on the button, whatever the mode.
     void mousePressEvent(QMouseEvent*) override {
-        if (button_->captionMode() == ImageButton::CaptionMode::PressActs) button_->releaseRule();
+        if (button_->captionMode() == ImageButton::CaptionMode::PressActs)
+            button_->releaseRule();
+        else
+            button_->pressRule();
     }
     void mouseReleaseEvent(QMouseEvent*) override {
-        if (button_->captionMode() == ImageButton::CaptionMode::MovesAndReleases) button_->releaseRule();
+        if (button_->captionMode() != ImageButton::CaptionMode::PressActs) button_->releaseRule();
     }
 
 private:

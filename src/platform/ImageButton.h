@@ -15,9 +15,11 @@ public:
     enum class Kind { Big, Normal, Small };
     // How the caption label over the button passes mouse events on.
     enum class CaptionMode {
+        // In every mode a press and a release on the caption act like ones
+        // on the button, except that PressActs runs the action on the press.
         Moves,             // moves count as moves over the button
         MovesAtOrigin,     // moves count as a move at the button's top-left corner
-        MovesAndReleases,  // moves as above, a release acts like one on the button
+        MovesAndReleases,  // moves as over the button
         PressActs,         // moves as above, a press runs the button's action at once
     };
 

@@ -20,11 +20,19 @@ inline void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton
     QApplication::sendEvent(w, &e);
 }
 
+// Clicks the middle of w as a player's mouse would: the events go to the
+// widget found there (the caption over a button, say), not to w itself.
 inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
     const QPoint mid(w->width() / 2, w->height() / 2);
-    sendMouse(w, QEvent::MouseMove, mid);
-    sendMouse(w, QEvent::MouseButtonPress, mid, button);
-    sendMouse(w, QEvent::MouseButtonRelease, mid, button);
+    QWidget* target = w;
+    if (w->isVisible()) {
+        QWidget* hit = w->childAt(mid);
+        if (hit) target = hit;
+    }
+    const QPoint at = target == w ? mid : target->mapFrom(w, mid);
+    sendMouse(target, QEvent::MouseMove, at);
+    sendMouse(target, QEvent::MouseButtonPress, at, button);
+    sendMouse(target, QEvent::MouseButtonRelease, at, button);
 }
 
 // Lets queued work (deferred activations, deleteLater) run.

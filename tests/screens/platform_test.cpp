@@ -281,8 +281,9 @@ TEST_F(StackTest, CaptionPassesMovesAndReleasesAsItsModeSays) {
         bool releaseActs;
         bool pressActs;
     } cases[] = {
-        {ImageButton::CaptionMode::Moves, false, false},
-        {ImageButton::CaptionMode::MovesAtOrigin, false, false},
+        // A click on the text of any button works like one on the button.
+        {ImageButton::CaptionMode::Moves, true, false},
+        {ImageButton::CaptionMode::MovesAtOrigin, true, false},
         {ImageButton::CaptionMode::MovesAndReleases, true, false},
         {ImageButton::CaptionMode::PressActs, false, true},
     };
@@ -296,6 +297,7 @@ TEST_F(StackTest, CaptionPassesMovesAndReleasesAsItsModeSays) {
         EXPECT_EQ(b->shownPicture(), 5) << int(c.mode);
         sendMouse(cap, QEvent::MouseButtonPress, QPoint(2, 2));
         EXPECT_EQ(acted, c.pressActs ? 1 : 0) << int(c.mode);
+        if (!c.pressActs) EXPECT_EQ(b->shownPicture(), 6) << "pressed picture, mode " << int(c.mode);
         sendMouse(cap, QEvent::MouseButtonRelease, QPoint(2, 2));
         EXPECT_EQ(acted, (c.pressActs || c.releaseActs) ? 1 : 0) << int(c.mode);
         delete b;
