@@ -680,7 +680,7 @@ PREFIXES_ABROAD = ["AC", "RC", "CF", "FK", "SK", "KV", "AS", "CD", "NK", "IF"]
 
 
 def initials(name):
-    words = [w for w in name.replace(".", " ").replace("-", " ").split() if w[:1].isalnum()]
+    words = [w for w in name.replace(".", " ").replace("-", " ").split() if w[:1].isalpha()]
     ini = "".join(w[0] for w in words).upper()
     return ini[:3] if ini else "?"
 
