@@ -13,13 +13,15 @@ namespace {
 struct Setting {
     const char* key;
     double lo, hi;
-    // Used when the line is missing. A setting whose 0 would stall the match
-    // clock or point at no club gets a playable value instead.
+    // Used when the line is missing: 0, as the game has always started
+    // without a settings file (an opaque black panel, no sound, no boss key),
+    // except where 0 would stall the match clock or the scenes, freeze the
+    // aim or point at no club.
     double fallback;
 };
 
 constexpr Setting kSettings[kSettingsLines] = {
-    {"AlphaBlending", 1, 250, 120},
+    {"AlphaBlending", 1, 250, 0},
     {"AlphaFarbCode", 0, 16777215, 0},
     {"Performance", 1, 50, 10},
     {"SpielZeitDelay", 1, 3, 2},
@@ -49,12 +51,15 @@ void applySettingsLines(GameState& g, const std::vector<std::string>& lines) {
     double v[kSettingsLines];
     for (int i = 0; i < kSettingsLines; ++i) {
         const Setting& s = kSettings[i];
-        double x = i < static_cast<int>(lines.size()) ? valueOf(lines[i]) : s.fallback;
+        if (i >= static_cast<int>(lines.size())) {
+            v[i] = s.fallback;
+            continue;
+        }
+        double x = valueOf(lines[i]);
         if (std::isnan(x)) x = s.fallback;
         // Halves go to the even neighbour, as the whole-number settings always
         // did; clamping first keeps every value inside its type.
-        x = std::nearbyint(std::clamp(x, s.lo, s.hi));
-        v[i] = x;
+        v[i] = std::nearbyint(std::clamp(x, s.lo, s.hi));
     }
     store(g.AlphaBlending, v[0]);
     store(g.AlphaFarbCode, v[1]);

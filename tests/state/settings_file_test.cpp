@@ -43,7 +43,8 @@ const std::vector<std::string> kSample = {
 };
 const std::vector<long long> kSampleValues = {200, 8405056, 25, 3, 1, 1, -3000, 1, 1, 1, 1, 4, 17, 40, 3, 1, 1};
 // What a missing line gives, in file order.
-const std::vector<long long> kDefaults = {120, 0, 10, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 2, 0, 0};
+// Without a line the panel is opaque black (AlphaBlending 0).
+const std::vector<long long> kDefaults = {0, 0, 10, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 2, 0, 0};
 
 }  // namespace
 
