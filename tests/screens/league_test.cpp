@@ -134,6 +134,15 @@ protected:
         test::sendMouse(list->viewport(), QEvent::MouseButtonPress, at);
         test::sendMouse(list->viewport(), QEvent::MouseButtonRelease, at);
     }
+    // The results screen of matchday 1 as the user's match with this score leaves it.
+    static Ergebnisse* resultsOfMatchdayOne(int tore1, int tore2) {
+        GameState& g = game();
+        if (!SpielplanSpielen(g, ".").empty()) return nullptr;
+        g.LigaSpieltagAktiv = kTrue;
+        g.ToreTeam1 = static_cast<Int16>(tore1);
+        g.ToreTeam2 = static_cast<Int16>(tore2);
+        return stack().show<Ergebnisse>();
+    }
     std::vector<std::string> screenNames() const {
         std::vector<std::string> v;
         for (Screen* s : ScreenStack::instance().screens()) v.push_back(s->objectName().toStdString());
@@ -546,11 +555,7 @@ TEST_F(LeagueScreens, HubWeiterOpensThePlanOfTheNextDaysCompetition) {
 
 TEST_F(LeagueScreens, FailedAutosaveIsToldAndTheTableStillOpens) {
     GameState& g = game();
-    ASSERT_EQ(SpielplanSpielen(g, "."), "");
-    g.LigaSpieltagAktiv = kTrue;
-    g.ToreTeam1 = 2;
-    g.ToreTeam2 = 1;
-    auto* ergebnisse = stack().show<Ergebnisse>();
+    auto* ergebnisse = resultsOfMatchdayOne(2, 1);
     ASSERT_NE(ergebnisse, nullptr);
     ASSERT_TRUE(QDir().mkdir("autosave.frb"));
     Message::setNextAnswer("OK");
@@ -588,11 +593,7 @@ TEST_F(LeagueScreens, SpielenOpensTheTacticScreenOnlyWhenSoSet) {
 
 TEST_F(LeagueScreens, ClubNamesOpenTheClubInformationAndTheScreenOnlyRedraws) {
     GameState& g = game();
-    ASSERT_EQ(SpielplanSpielen(g, "."), "");
-    g.LigaSpieltagAktiv = kTrue;
-    g.ToreTeam1 = 3;
-    g.ToreTeam2 = 0;
-    auto* ergebnisse = stack().show<Ergebnisse>();
+    auto* ergebnisse = resultsOfMatchdayOne(3, 0);
     ASSERT_NE(ergebnisse, nullptr);
     settle();
     const std::vector<std::string> gebucht = saveGameLines(g);
