@@ -201,13 +201,7 @@ std::vector<ErgebnisZeile> ergebnisZeilen(const GameState& g) {
         z.tore2 = std::to_string(g.Spieltagstore[i][2]);
         zeilen.push_back(std::move(z));
     }
-    const std::string eigener = name(g.EigenesTeam);
-    for (std::size_t i = 1; i < zeilen.size(); ++i) {
-        if (zeilen[i].heimName == eigener || zeilen[i].gastName == eigener) {
-            std::swap(zeilen[0], zeilen[i]);
-            break;
-        }
-    }
+    eigeneZuerst(zeilen, name(g.EigenesTeam));
     return zeilen;
 }
 

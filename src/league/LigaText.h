@@ -1,6 +1,8 @@
 #pragma once
 // Small text and lookup rules the league screens share.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "state/GameState.h"
 
@@ -18,5 +20,17 @@ int motivationsBild(int motivation);
 // The club a clicked name stands for: every club whose name equals the text
 // sets TeaminfoTeam, so the last one wins; no match leaves it unchanged.
 void teaminfoNachName(GameState& g, const std::string& name);
+
+// The user's pairing first: the first row that shows the user's club's name
+// trades places with row 1; nothing moves when row 1 already shows it.
+template <class Reihe>
+void eigeneZuerst(std::vector<Reihe>& reihen, const std::string& eigener) {
+    for (std::size_t i = 0; i < reihen.size(); ++i) {
+        if (reihen[i].heimName == eigener || reihen[i].gastName == eigener) {
+            if (i != 0) std::swap(reihen[0], reihen[i]);
+            return;
+        }
+    }
+}
 
 }  // namespace frb::league

@@ -248,12 +248,7 @@ SpielplanAnzeige spielplanAnzeige(const GameState& g) {
     }
     const std::string eigener =
         g.EigenesTeam >= 1 && g.EigenesTeam <= kClubCount ? g.Teams[g.EigenesTeam].Name : std::string();
-    for (std::size_t i = 1; i < a.reihen.size(); ++i) {
-        if (a.reihen[i].heimName == eigener || a.reihen[i].gastName == eigener) {
-            std::swap(a.reihen[0], a.reihen[i]);
-            break;
-        }
-    }
+    eigeneZuerst(a.reihen, eigener);
     return a;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "platform/base/TextFile.h"
 #include "state/NumberFormat.h"
@@ -269,7 +270,14 @@ void layout(IO& io, G& g) {
 
 struct Writer {
     std::vector<std::string> lines;
-    void text(const std::string& s) { lines.push_back(s); }
+    // A line break inside a text would shift every later line and make the
+    // whole file unreadable; it is kept as a blank.
+    void text(const std::string& s) {
+        std::string line = s;
+        for (char& c : line)
+            if (c == '\r' || c == '\n') c = ' ';
+        lines.push_back(std::move(line));
+    }
     void whole(const Int16& v, int = 0, int = 0) { lines.push_back(wholeLine(v)); }
     void frac(const double& v, double = 0, double = 0) { lines.push_back(fractionLine(v)); }
     void yesno(const Bool16& v) { lines.push_back(v != 0 ? "True" : "False"); }

@@ -8,12 +8,15 @@
 #include <QTemporaryDir>
 
 #include "ScreenTestSupport.h"
+#include "editor/screens/Teaminfo.h"
 #include "league/Spielplan.h"
 #include "league/screens/Ergebnisse.h"
 #include "league/screens/Spielplan.h"
 #include "league/screens/Tabelle.h"
 #include "league/screens/TorTabelle.h"
 #include "match/screens/Ergebnis.h"
+#include "match/screens/Game.h"
+#include "match/screens/Taktik.h"
 #include "platform/Screen.h"
 #include "platform/ScreenStack.h"
 #include "platform/base/Random.h"
@@ -130,6 +133,15 @@ protected:
         const QPoint at = list->visualItemRect(items.front()).center();
         test::sendMouse(list->viewport(), QEvent::MouseButtonPress, at);
         test::sendMouse(list->viewport(), QEvent::MouseButtonRelease, at);
+    }
+    // The results screen of matchday 1 as the user's match with this score leaves it.
+    static Ergebnisse* resultsOfMatchdayOne(int tore1, int tore2) {
+        GameState& g = game();
+        if (!SpielplanSpielen(g, ".").empty()) return nullptr;
+        g.LigaSpieltagAktiv = kTrue;
+        g.ToreTeam1 = static_cast<Int16>(tore1);
+        g.ToreTeam2 = static_cast<Int16>(tore2);
+        return stack().show<Ergebnisse>();
     }
     std::vector<std::string> screenNames() const {
         std::vector<std::string> v;
@@ -543,11 +555,7 @@ TEST_F(LeagueScreens, HubWeiterOpensThePlanOfTheNextDaysCompetition) {
 
 TEST_F(LeagueScreens, FailedAutosaveIsToldAndTheTableStillOpens) {
     GameState& g = game();
-    ASSERT_EQ(SpielplanSpielen(g, "."), "");
-    g.LigaSpieltagAktiv = kTrue;
-    g.ToreTeam1 = 2;
-    g.ToreTeam2 = 1;
-    auto* ergebnisse = stack().show<Ergebnisse>();
+    auto* ergebnisse = resultsOfMatchdayOne(2, 1);
     ASSERT_NE(ergebnisse, nullptr);
     ASSERT_TRUE(QDir().mkdir("autosave.frb"));
     Message::setNextAnswer("OK");
@@ -556,6 +564,116 @@ TEST_F(LeagueScreens, FailedAutosaveIsToldAndTheTableStillOpens) {
     EXPECT_EQ(g.SpeichernFehler, kTrue);
     EXPECT_EQ(screenNames(), std::vector<std::string>{"Tabelle"});
     EXPECT_EQ(g.Teams[kOwnClub].Siege + g.Teams[kOwnClub].Niederlagen, 1) << "the matchday stays booked";
+}
+
+TEST_F(LeagueScreens, SpielenOpensTheTacticScreenOnlyWhenSoSet) {
+    for (int taktik : {1, 0}) {
+        SCOPED_TRACE(taktik);
+        test::freshStart();
+        prepareSeason(game());
+        GameState& g = game();
+        g.SpielTaktik = static_cast<Int16>(taktik);
+        click(stack().show<Saisonmenu>()->button(0));
+        auto* plan = top<Spielplan>();
+        ASSERT_NE(plan, nullptr);
+        click(plan->button(0));
+        settle();
+        EXPECT_EQ(stack().find<Spielplan>(), nullptr);
+        EXPECT_EQ(g.Wettbewerb, 1);
+        EXPECT_EQ(g.LigaSpieltag, 1);
+        if (taktik == 1) {
+            EXPECT_NE(top<Taktik>(), nullptr);
+        } else {
+            // The simulated match has already gone on to its result.
+            EXPECT_EQ(stack().find<Taktik>(), nullptr);
+            EXPECT_NE(top<Ergebnis>(), nullptr);
+        }
+    }
+}
+
+TEST_F(LeagueScreens, ClubNamesOpenTheClubInformationAndTheScreenOnlyRedraws) {
+    GameState& g = game();
+    auto* ergebnisse = resultsOfMatchdayOne(3, 0);
+    ASSERT_NE(ergebnisse, nullptr);
+    settle();
+    const std::vector<std::string> gebucht = saveGameLines(g);
+
+    // The away club of the third line, then a name that matches no club.
+    const Ergebnisse::Zeile& z = ergebnisse->zeilen()[2];
+    int verein = 0;
+    for (int c = 1; c <= kClubCount; ++c)
+        if (fromUtf8(g.Teams[c].Name) == z.labListe2->text()) verein = c;
+    ASSERT_NE(verein, 0);
+    EXPECT_EQ(z.labListe2->cursor().shape(), Qt::WhatsThisCursor);
+    g.TeaminfoTeam = 0;
+    click(z.labListe2);
+    auto* info = top<Teaminfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(g.TeaminfoTeam, verein);
+    EXPECT_EQ(info->title()->text(), z.labListe2->text());
+    click(info->endButton(0));
+    EXPECT_EQ(top<Ergebnisse>(), ergebnisse);
+    EXPECT_TRUE(ergebnisse->button(0)->isVisibleTo(ergebnisse));
+    EXPECT_EQ(saveGameLines(g), gebucht) << "closing the club information books nothing again";
+
+    z.labListe1->setText("Niemand");
+    click(z.labListe1);
+    ASSERT_NE(top<Teaminfo>(), nullptr);
+    EXPECT_EQ(g.TeaminfoTeam, verein);
+    click(top<Teaminfo>()->endButton(0));
+    EXPECT_EQ(top<Ergebnisse>(), ergebnisse);
+
+    // The fixture screen and the scorer table name their clubs the same way.
+    click(ergebnisse->button(0));
+    click(top<Tabelle>()->button(0));
+    auto* hub = top<Saisonmenu>();
+    ASSERT_NE(hub, nullptr);
+    click(hub->bigButton(1));
+    auto* plan = top<Spielplan>();
+    ASSERT_NE(plan, nullptr);
+    click(plan->reihen()[0].labListe1);
+    ASSERT_NE(top<Teaminfo>(), nullptr);
+    EXPECT_EQ(fromUtf8(g.Teams[g.TeaminfoTeam].Name), plan->reihen()[0].labListe1->text());
+    click(top<Teaminfo>()->endButton(0));
+    EXPECT_EQ(top<Spielplan>(), plan);
+    click(plan->endButton(5));
+
+    g.Spielerliste[40].Gesamttore = 99;  // far ahead of the matchday's scorers
+    click(top<Saisonmenu>()->bigButton(3));
+    auto* tt = top<TorTabelle>();
+    ASSERT_NE(tt, nullptr);
+    click(tt->zelle(1, 2));
+    ASSERT_NE(top<Teaminfo>(), nullptr);
+    EXPECT_EQ(g.TeaminfoTeam, g.Spielerliste[40].Teamnummer);
+}
+
+TEST_F(LeagueScreens, FixtureAndResultRowsSitOnTheirTwips) {
+    click(stack().show<Saisonmenu>()->button(0));
+    auto* plan = top<Spielplan>();
+    ASSERT_NE(plan, nullptr);
+    // The last of nine rows: names at 1080 + 8 * 600, the info line and pictures 255 below.
+    const Spielplan::Reihe& r = plan->reihen()[8];
+    struct Platz {
+        QWidget* w;
+        QRect twips;
+    };
+    const Platz plaetze[] = {
+        {r.labListe1, twRect(1920, 5880, 3000, 255)}, {r.labT, twRect(5040, 5880, 135, 255)},
+        {r.labListe2, twRect(5280, 5880, 3000, 255)}, {r.labGleich, twRect(8520, 5880, 135, 255)},
+        {r.labTor1, twRect(8760, 5880, 375, 255)},    {r.labTS, twRect(9120, 5880, 135, 255)},
+        {r.labTor2, twRect(9240, 5880, 375, 255)},    {r.labListe11, twRect(1560, 6135, 3000, 255)},
+        {r.image1, twRect(4680, 6135, 300, 150)},     {r.labListe12, twRect(5640, 6135, 3000, 255)},
+        {r.image2, twRect(5280, 6135, 300, 150)},
+    };
+    for (const Platz& p : plaetze) EXPECT_EQ(p.w->geometry(), p.twips) << p.w->objectName().toStdString();
+    struct Knopf {
+        ImageButton* b;
+        int left, top;
+    };
+    for (const Knopf& k : {Knopf{plan->button(0), 8400, 6960}, Knopf{plan->endButton(1), 4680, 6960},
+                           Knopf{plan->endButton(2), 5400, 6960}, Knopf{plan->endButton(5), 9000, 120},
+                           Knopf{plan->endButton(4), 9480, 120}, Knopf{plan->endButton(3), 9960, 120}})
+        EXPECT_EQ(k.b->pos(), QPoint(tw(k.left), tw(k.top))) << k.b->objectName().toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/base/TextFile.h"
+#include "state/NumberFormat.h"
 #include "state/SaveGame.h"
 
 using namespace frb;
@@ -385,6 +386,10 @@ TEST_F(SaveGameTest, AWriteThatFailsPartWayKeepsTheOldSave) {
     EXPECT_FALSE(SpielstandSchreiben(*second, file_, &err));
     EXPECT_FALSE(err.empty());
     testhooks::setWriteFailAfter(-1);
+    // Nothing of the failed attempt is left lying beside the save.
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(dir_)) files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"spiel.frb"});
     auto g = filled(33);
     ASSERT_TRUE(SpielstandLesen(*g, file_, &err)) << err;
     EXPECT_EQ(saveGameLines(*g), saveGameLines(*first));
@@ -421,4 +426,64 @@ TEST(SaveNames, OnlyPlainNamesAreAccepted) {
     for (const char* ok : {"autosave", "Saison 1", "a.b", "M\u00fcller*?"}) EXPECT_TRUE(isValidSaveName(ok)) << ok;
     for (const char* bad : {"", "a/b", "a\\b", "..", "x..y", "tab\there", "nl\n", "del\x7f"})
         EXPECT_FALSE(isValidSaveName(bad)) << bad;
+}
+
+// Every line of the file is read into a field of its own and written back
+// from it: a line that changes alone changes exactly that line of the next
+// save. A field read twice (and another never) fails here, which a plain
+// round trip cannot show. The hand-written blocks are tried whole, the
+// repeated ones by their first unit.
+TEST_F(SaveGameTest, EveryLineLandsInItsOwnField) {
+    auto src = filled(51);
+    src->PokalRunde = 3;
+    src->EigeneSchluesselzahl = 1;  // fits a league two clubs smaller
+    // Striker 0 without chances: his hit rate is kept as read, not recomputed.
+    src->Spielerliste[0].Chancen = 0, src->Spielerliste[0].Gesamttore = 0, src->Spielerliste[0].Trefferquote = 0;
+    const std::vector<std::string> good = saveGameLines(*src);
+    const std::pair<const char*, int> units[] = {
+        {"A", 67}, {"B", 12}, {"C", 4},  {"D", 2},  {"E", 2},  {"F", 2},  {"G", 8},  {"H", 2},  {"I", 2},  {"J", 2},
+        {"K", 4},  {"L", 8},  {"M", 2},  {"N", 2},  {"O", 2},  {"P", 4},  {"Q", 4},  {"R", 2},  {"S", 2},  {"T", 2},
+        {"U", 4},  {"V", 2},  {"W", 10}, {"X", 13}, {"Y", 11}, {"Z", 19}, {"AA", 2}, {"AB", 2},
+    };
+    // Another value of the same kind that the reader accepts.
+    auto changed = [](const std::string& line) {
+        if (line == "True") return std::vector<std::string>{"False"};
+        if (line == "False") return std::vector<std::string>{"True"};
+        // Steps of two keep a league size even.
+        if (auto v = strictNumber(line))
+            return std::vector<std::string>{fractionLine(*v + 1), fractionLine(*v - 1), fractionLine(*v + 2),
+                                            fractionLine(*v - 2)};
+        return std::vector<std::string>{line + "x"};
+    };
+    auto g = std::make_unique<GameState>();
+    for (const auto& [section, unit] : units) {
+        for (int k = 0; k < unit; ++k) {
+            const int line = sectionStart(section) + k;
+            bool loaded = false;
+            for (const std::string& value : changed(good[line - 1])) {
+                std::vector<std::string> lines = good;
+                lines[line - 1] = value;
+                *g = *src;
+                if (applySaveGameLines(*g, lines, "x.frb")) continue;  // out of range: try the next value
+                loaded = true;
+                EXPECT_EQ(saveGameLines(*g), lines) << "section " << section << ", line " << line;
+                break;
+            }
+            EXPECT_TRUE(loaded) << "no other value loads at line " << line;
+        }
+    }
+}
+
+TEST_F(SaveGameTest, ALineBreakInsideATextKeepsTheFileWhole) {
+    auto src = filled(61);
+    src->KarriereSpielername = "Max\r\nMuster";
+    src->Teams[3].Name = "Nord\nSüd";
+    std::string err;
+    ASSERT_TRUE(SpielstandSchreiben(*src, file_, &err)) << err;
+    EXPECT_EQ(readTextLines(file_)->size(), 17206u);
+    auto g = filled(62);
+    ASSERT_TRUE(SpielstandLesen(*g, file_, &err)) << err;
+    EXPECT_EQ(g->KarriereSpielername, "Max  Muster");
+    EXPECT_EQ(g->Teams[3].Name, "Nord Süd");
+    EXPECT_EQ(g->Teams[4].Name, src->Teams[4].Name);
 }

@@ -2,6 +2,7 @@
 
 #include "league/Ergebnisse.h"
 #include "league/screens/Tabelle.h"
+#include "league/screens/Vereinsname.h"
 #include "platform/Clock.h"
 #include "platform/ScreenStack.h"
 #include "shell/screens/Message.h"
@@ -37,6 +38,8 @@ void Ergebnisse::Load() {
                            label("labListe2", {}, 5280, 3000, links), label("labGleich", "=", 8520, 135, mitte),
                            label("labTor1", {}, 8760, 375, rechts), label("labTS", ":", 9120, 135, mitte),
                            label("labTor2", {}, 9240, 375, links)});
+        vereinsnameKlickbar(zeilen_.back().labListe1);
+        vereinsnameKlickbar(zeilen_.back().labListe2);
     }
     g.ErgebnisseBerechnet = kFalse;
 }

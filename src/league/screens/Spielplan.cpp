@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "league/Spielplan.h"
+#include "league/screens/Vereinsname.h"
 #include "match/screens/Game.h"
+#include "match/screens/Taktik.h"
 #include "platform/Clock.h"
 #include "platform/ScreenStack.h"
 #include "shell/screens/Message.h"
@@ -75,13 +77,15 @@ void Spielplan::Load() {
         r.labTor2 = label("labTor2", {}, 9240, top, 375, name, links);
         r.labListe11 = label("labListe11", {}, 1560, unten, 3000, info, rechts);
         r.labListe12 = label("labListe12", {}, 5640, unten, 3000, info, links);
-        r.image1 = label("Image1", {}, 4680, unten + 45, 300, info, links);
-        r.image2 = label("Image2", {}, 5280, unten + 45, 300, info, links);
+        r.image1 = label("Image1", {}, 4680, unten, 300, info, links);
+        r.image2 = label("Image2", {}, 5280, unten, 300, info, links);
         for (QLabel* img : {r.image1, r.image2}) {
             img->resize(tw(300), tw(150));
             img->setScaledContents(true);
         }
         for (QLabel* l : {r.labGleich, r.labTor1, r.labTS, r.labTor2}) l->hide();
+        vereinsnameKlickbar(r.labListe1);
+        vereinsnameKlickbar(r.labListe2);
         reihen_.push_back(r);
     }
     league::spielplanOeffnen(g);
@@ -143,7 +147,10 @@ void Spielplan::buttonReleased(int index) {
     }
     ScreenStack& s = ScreenStack::instance();
     s.close(this);
-    s.show<Game>();
+    if (g.SpielTaktik == 1)
+        s.show<Taktik>();
+    else
+        s.show<Game>();
 }
 
 void Spielplan::endButtonReleased(int index) {

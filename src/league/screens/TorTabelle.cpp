@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "league/TorTabelle.h"
+#include "league/screens/Vereinsname.h"
 #include "platform/Clock.h"
 #include "platform/ScreenStack.h"
 #include "season/screens/Saisonmenu.h"
@@ -42,6 +43,7 @@ TorTabelle::TorTabelle(QWidget* parent) : Screen("TorTabelle", parent) {
             l->setObjectName(QStringLiteral("tor_%1_%2").arg(z).arg(s));
             zellen_[z][s] = l;
         }
+        if (z > 0) vereinsnameKlickbar(zellen_[z][2]);
     }
     auto* line1 = new QFrame(this);
     line1->setObjectName("Line1");
