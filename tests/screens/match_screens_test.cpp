@@ -358,7 +358,9 @@ TEST_F(MatchScreensTest, ResultLeadsOnByTheCompetitionPlayed) {
     } cases[] = {
         {0, 0, 0, 0, 0, "Testspielstart", false},
         {0, -1, -1, 0, 0, "Testspielstart", false},  // stale flags, even two at once
-        {1, -1, 0, 0, 0, "Ergebnisse", true},
+        // No league is set up here: its results screen refuses the matchday
+        // and sends the user back to the hub without booking or saving.
+        {1, -1, 0, 0, 0, "Saisonmenu", true},
         {2, 0, -1, 0, 0, "PokalErgebnisse", true},
         {2, -1, -1, 0, 0, "PokalErgebnisse", true},  // a league flag left over beside the cup's
         {3, 0, 0, -1, 0, "EPokalErgebnisse", true},
@@ -376,8 +378,7 @@ TEST_F(MatchScreensTest, ResultLeadsOnByTheCompetitionPlayed) {
         g.ToreTeam1 = 2;
         g.ToreTeam2 = 1;
         g.ErgebnisTore1 = g.ErgebnisTore2 = 9;
-        // No league is set up here, so the league's results screen refuses
-        // the matchday with a notice; answer it rather than wait for ever.
+        QFile::remove("autosave.frb");
         Message::setNextAnswer("OK");
         stack().show<Testspielstart>();
         auto* e = stack().show<Ergebnis>();
@@ -393,6 +394,7 @@ TEST_F(MatchScreensTest, ResultLeadsOnByTheCompetitionPlayed) {
         const bool cup = c.wettbewerb >= 2;
         EXPECT_EQ(g.ErgebnisTore1, cup ? 2 : 9) << what;
         EXPECT_EQ(g.ErgebnisTore2, cup ? 1 : 9) << what;
+        EXPECT_FALSE(QFile::exists("autosave.frb")) << what;
     }
 }
 

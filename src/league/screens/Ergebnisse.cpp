@@ -1,10 +1,13 @@
 #include "league/screens/Ergebnisse.h"
 
+#include <QPointer>
+
 #include "league/Ergebnisse.h"
 #include "league/screens/Tabelle.h"
 #include "league/screens/Vereinsname.h"
 #include "platform/Clock.h"
 #include "platform/ScreenStack.h"
+#include "season/screens/Saisonmenu.h"
 #include "shell/screens/Message.h"
 #include "shell/screens/SpielBeenden.h"
 #include "shell/screens/Spielstand.h"
@@ -48,10 +51,15 @@ void Ergebnisse::Activate() {
     GameState& g = game();
     const std::string fehler = league::ergebnisseAktivieren(g);
     NeuAnzeigen();
-    // A refused matchday is told once; closing the box activates this screen again.
-    if (!fehler.empty() && fehler != gezeigterFehler_) {
-        gezeigterFehler_ = fehler;
+    if (!fehler.empty()) {
+        // Nothing was booked, so there is nothing to autosave either: tell
+        // it and go back to the hub instead of offering "weiter".
+        QPointer<Ergebnisse> self(this);
         frage("Fehler beim Spieltag!", fehler, true, false);
+        if (!self) return;
+        ScreenStack& s = ScreenStack::instance();
+        s.show<Saisonmenu>();
+        s.close(this);
         return;
     }
     button(0)->show();

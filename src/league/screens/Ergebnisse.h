@@ -28,7 +28,6 @@ protected:
 
 private:
     std::vector<Zeile> zeilen_;
-    std::string gezeigterFehler_;
 };
 
 }  // namespace frb
