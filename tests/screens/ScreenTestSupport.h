@@ -1,8 +1,11 @@
 #pragma once
 // Helpers for driving screens with real mouse events.
 #include <QApplication>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -25,6 +28,15 @@ inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
     sendMouse(w, QEvent::MouseMove, mid);
     sendMouse(w, QEvent::MouseButtonPress, mid, button);
     sendMouse(w, QEvent::MouseButtonRelease, mid, button);
+}
+
+// Clicks the one entry of the list that shows the text.
+inline void clickItem(QListWidget* list, const QString& text) {
+    const auto items = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << text.toStdString();
+    const QPoint at = list->visualItemRect(items.front()).center();
+    sendMouse(list->viewport(), QEvent::MouseButtonPress, at);
+    sendMouse(list->viewport(), QEvent::MouseButtonRelease, at);
 }
 
 // Lets queued work (deferred activations, deleteLater) run.

@@ -30,6 +30,7 @@ namespace frb {
 namespace {
 
 using test::click;
+using test::clickItem;
 using test::settle;
 
 constexpr int kOwnClub = 5;
@@ -123,13 +124,6 @@ protected:
         if (dir.isEmpty()) return;
         QDir().mkpath(dir);
         s->grab().save(QDir(dir).filePath(QString::fromUtf8(name) + ".png"));
-    }
-    static void clickItem(QListWidget* list, const QString& text) {
-        const auto items = list->findItems(text, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << text.toStdString();
-        const QPoint at = list->visualItemRect(items.front()).center();
-        test::sendMouse(list->viewport(), QEvent::MouseButtonPress, at);
-        test::sendMouse(list->viewport(), QEvent::MouseButtonRelease, at);
     }
     std::vector<std::string> screenNames() const {
         std::vector<std::string> v;
