@@ -333,7 +333,7 @@ TEST_F(LeagueScreens, SaveUnderATypedNameAndLoadItFromTheMainMenu) {
     grab(save, "Save");
 
     // A refused name: told, nothing written, the screen stays for another try.
-    for (const char* bad : {"", "../Nachbar", "ab/cd"}) {
+    for (const char* bad : {"", "../Nachbar", "ab/cd", "ab\\cd", "Tab\tName"}) {
         save->nameBox()->setText(QString::fromUtf8(bad));
         Message::setNextAnswer("OK");
         click(save->button(0));
