@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for driving screens with real mouse events.
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
@@ -37,6 +38,14 @@ inline void clickItem(QListWidget* list, const QString& text) {
     const QPoint at = list->visualItemRect(items.front()).center();
     sendMouse(list->viewport(), QEvent::MouseButtonPress, at);
     sendMouse(list->viewport(), QEvent::MouseButtonRelease, at);
+}
+
+// With FRB_GRAB_DIR set, saves a picture of the screen there to look at.
+inline void grab(QWidget* s, const char* name) {
+    const QString dir = qEnvironmentVariable("FRB_GRAB_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    s->grab().save(QDir(dir).filePath(QString::fromUtf8(name) + ".png"));
 }
 
 // Lets queued work (deferred activations, deleteLater) run.

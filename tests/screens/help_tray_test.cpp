@@ -25,6 +25,7 @@ namespace {
 
 using test::click;
 using test::clickItem;
+using test::grab;
 using test::settle;
 
 void sendKey(QWidget* w, QEvent::Type type, bool autoRepeat = false) {
@@ -141,6 +142,7 @@ TEST_F(HelpTrayTest, EveryTopicShowsItsOwnPageFromTheTop) {
         EXPECT_FALSE(text.contains('\\') || text.contains('{')) << topic << ": RTF markup shows";
         EXPECT_EQ(h->rtb1()->verticalScrollBar()->value(), 0) << topic;
         seen.insert(text);
+        grab(h, (std::string("Hilfe ") + topic).c_str());
     }
     EXPECT_EQ(seen.size(), 11) << "each topic has a page of its own";
 }

@@ -31,6 +31,7 @@ namespace {
 
 using test::click;
 using test::clickItem;
+using test::grab;
 using test::settle;
 
 constexpr int kOwnClub = 5;
@@ -119,12 +120,6 @@ protected:
     }
     static QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
     // Grabs of the screens to look at, written only when asked for.
-    static void grab(QWidget* s, const char* name) {
-        const QString dir = qEnvironmentVariable("FRB_GRAB_DIR");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        s->grab().save(QDir(dir).filePath(QString::fromUtf8(name) + ".png"));
-    }
     std::vector<std::string> screenNames() const {
         std::vector<std::string> v;
         for (Screen* s : ScreenStack::instance().screens()) v.push_back(s->objectName().toStdString());
