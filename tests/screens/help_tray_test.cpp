@@ -319,12 +319,13 @@ TEST_F(HelpTrayTest, LeftClickOnTheIconRestoresAndTheRestOfADoubleClickFindsNoth
 TEST_F(HelpTrayTest, BeendenEndsAtOnceWithoutAskingEvenDuringASeason) {
     game().TWSteuerung = 1;
     game().SpieldatenGeaendert = kTrue;
-    playEverything();
     stack().show<Hauptmenu>();
     rightPress(stack().top());
     window_->timer1Tick();
     rightRelease(stack().top());
     ASSERT_TRUE(Form1::loaded());
+    // The screens' timers go on in the tray: a match may have started a sound since.
+    playEverything();
     menuEntry("mnExit")->trigger();
     EXPECT_EQ(ended_, 1);
     EXPECT_FALSE(Form1::loaded());
