@@ -60,6 +60,7 @@ protected:
         Tray::forceAvailable(std::nullopt);
         setEndHandler(nullptr);
         Media::players().stopAll();
+        QFile::remove("tone.mp3");
     }
     static ScreenStack& stack() { return ScreenStack::instance(); }
 
@@ -291,7 +292,6 @@ TEST_F(HelpTrayTest, RightButtonHidesTheProgramSilencedWithTheIconAndAnzeigenBri
         EXPECT_FALSE(Media::players().isPlaying(p)) << "match sounds stay off: " << p;
     EXPECT_EQ(stack().top(), start_);
     EXPECT_EQ(ended_, 0);
-    QFile::remove("tone.mp3");
 }
 
 TEST_F(HelpTrayTest, LeftClickOnTheIconRestoresAndTheRestOfADoubleClickFindsNothing) {
@@ -313,7 +313,6 @@ TEST_F(HelpTrayTest, LeftClickOnTheIconRestoresAndTheRestOfADoubleClickFindsNoth
         window_->show();
         settle();
     }
-    QFile::remove("tone.mp3");
 }
 
 TEST_F(HelpTrayTest, BeendenEndsAtOnceWithoutAskingEvenDuringASeason) {
@@ -334,7 +333,6 @@ TEST_F(HelpTrayTest, BeendenEndsAtOnceWithoutAskingEvenDuringASeason) {
     EXPECT_EQ(stack().find<Message>(), nullptr) << "no question";
     EXPECT_TRUE(game().MessageTitel.empty());
     EXPECT_TRUE(QDir().entryList({"*.frb"}, QDir::Files).isEmpty()) << "nothing saved";
-    QFile::remove("tone.mp3");
 }
 
 TEST_F(HelpTrayTest, WithoutANotificationAreaTheBossKeyMinimisesAndRestoringBringsTheMusicBack) {
@@ -356,7 +354,6 @@ TEST_F(HelpTrayTest, WithoutANotificationAreaTheBossKeyMinimisesAndRestoringBrin
     window_->showNormal();
     settle();
     EXPECT_FALSE(Media::players().isPlaying(Media::MediaPlayer10));
-    QFile::remove("tone.mp3");
 }
 
 }  // namespace
