@@ -34,10 +34,14 @@ for t in "${targets[@]}"; do
     work="build-fuzz/corpus/$t"
     mkdir -p "$work"
     if [ -d "fuzz/corpus/$t" ]; then cp -n "fuzz/corpus/$t"/* "$work"/ 2>/dev/null || true; fi
+    # The help reader also starts from the pages the game ships (read only:
+    # libFuzzer writes new finds into the first folder alone).
+    seeds=()
+    if [ "$t" = rtf_fuzz ] && [ -d data/hilfe ]; then seeds+=(data/hilfe); fi
     echo "fuzz-smoke: $t for ${secs}s"
     if ! UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         "build-fuzz/$t" -max_total_time="$secs" -print_final_stats=1 \
-        -artifact_prefix="build-fuzz/$t-" "$work" 2>"build-fuzz/$t.log"; then
+        -artifact_prefix="build-fuzz/$t-" "$work" "${seeds[@]}" 2>"build-fuzz/$t.log"; then
         echo "fuzz-smoke: $t FAILED, see build-fuzz/$t.log"
         tail -n 30 "build-fuzz/$t.log"
         status=1

@@ -1,8 +1,12 @@
 #pragma once
 // Helpers for driving screens with real mouse events.
 #include <QApplication>
+#include <QDir>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -33,6 +37,23 @@ inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
     sendMouse(target, QEvent::MouseMove, at);
     sendMouse(target, QEvent::MouseButtonPress, at, button);
     sendMouse(target, QEvent::MouseButtonRelease, at, button);
+}
+
+// Clicks the one entry of the list that shows the text.
+inline void clickItem(QListWidget* list, const QString& text) {
+    const auto items = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << text.toStdString();
+    const QPoint at = list->visualItemRect(items.front()).center();
+    sendMouse(list->viewport(), QEvent::MouseButtonPress, at);
+    sendMouse(list->viewport(), QEvent::MouseButtonRelease, at);
+}
+
+// With FRB_GRAB_DIR set, saves a picture of the screen there to look at.
+inline void grab(QWidget* s, const char* name) {
+    const QString dir = qEnvironmentVariable("FRB_GRAB_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    s->grab().save(QDir(dir).filePath(QString::fromUtf8(name) + ".png"));
 }
 
 // Lets queued work (deferred activations, deleteLater) run.

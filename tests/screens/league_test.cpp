@@ -33,6 +33,8 @@ namespace frb {
 namespace {
 
 using test::click;
+using test::clickItem;
+using test::grab;
 using test::settle;
 
 constexpr int kOwnClub = 5;
@@ -120,20 +122,6 @@ protected:
         return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
     }
     static QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
-    // Grabs of the screens to look at, written only when asked for.
-    static void grab(QWidget* s, const char* name) {
-        const QString dir = qEnvironmentVariable("FRB_GRAB_DIR");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        s->grab().save(QDir(dir).filePath(QString::fromUtf8(name) + ".png"));
-    }
-    static void clickItem(QListWidget* list, const QString& text) {
-        const auto items = list->findItems(text, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << text.toStdString();
-        const QPoint at = list->visualItemRect(items.front()).center();
-        test::sendMouse(list->viewport(), QEvent::MouseButtonPress, at);
-        test::sendMouse(list->viewport(), QEvent::MouseButtonRelease, at);
-    }
     // The results screen of matchday 1 as the user's match with this score leaves it.
     static Ergebnisse* resultsOfMatchdayOne(int tore1, int tore2) {
         GameState& g = game();
@@ -351,7 +339,7 @@ TEST_F(LeagueScreens, SaveUnderATypedNameAndLoadItFromTheMainMenu) {
     grab(save, "Save");
 
     // A refused name: told, nothing written, the screen stays for another try.
-    for (const char* bad : {"", "../Nachbar", "ab/cd"}) {
+    for (const char* bad : {"", "../Nachbar", "ab/cd", "ab\\cd", "Tab\tName"}) {
         save->nameBox()->setText(QString::fromUtf8(bad));
         Message::setNextAnswer("OK");
         click(save->button(0));

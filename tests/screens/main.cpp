@@ -27,6 +27,11 @@ int main(int argc, char** argv) {
         QFile(scratch.filePath("teams.txt")).open(QIODevice::WriteOnly);
     // Pictures are only read: the real ones when there are any.
     if (data.exists("images")) QFile::link(data.filePath("images"), scratch.filePath("images"));
+    // The help pages are copied, so a test may take one away.
+    const QDir hilfe(data.filePath("hilfe"));
+    QDir(scratch.path()).mkdir("hilfe");
+    for (const QString& page : hilfe.entryList(QDir::Files))
+        QFile::copy(hilfe.filePath(page), scratch.filePath("hilfe/" + page));
     QDir::setCurrent(scratch.path());
 
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,8 +2,6 @@
 // The main window of the game.
 #include <QTimer>
 
-#include <functional>
-
 #include "platform/MainWindow.h"
 
 namespace frb {
@@ -18,14 +16,25 @@ public:
     // Timer1: 10 ms while the boss key is on, 0 = stopped.
     void setTimer1Interval(int ms);
     int timer1Interval() const;
-    // What each tick of Timer1 does (F1 and the boss key).
-    static void setTimer1Tick(std::function<void()> tick);
+    // One tick of Timer1: F1 opens the help, the right mouse button is the boss key.
+    void timer1Tick();
+
+    // Hides the program with all its screens, silences it and leaves the
+    // tray icon. Without a notification area the window is minimised
+    // instead, so that the task bar still leads back to it.
+    void bossKey();
+    // Shows the window again, its screens as they were (the tray's "FRB anzeigen").
+    void comeBack();
 
 protected:
     void firstActivate() override;
+    void changeEvent(QEvent*) override;
 
 private:
     QTimer timer1_;
+    // The boss key minimised the window for want of a tray: restoring it
+    // brings the music back as the tray's "FRB anzeigen" would.
+    bool bossMinimised_ = false;
 };
 
 }  // namespace frb

@@ -33,12 +33,13 @@ void Save::buttonReleased(int index) {
     if (index != 0) return;
     GameState& g = game();
     const std::string name = text1_->text().toStdString();
-    // A name holding a folder part or nothing at all would write somewhere
-    // unexpected; it is refused before anything is written.
+    // A name holding a folder part, a control character or nothing at all
+    // would write somewhere unexpected or a name the load list cannot show;
+    // it is refused before anything is written.
     if (!isValidSaveName(name)) {
         frage("Ungültiger Name!",
               "Unter diesem Namen kann kein Spielstand gespeichert werden. Der Name darf nicht leer sein und "
-              "weder \"/\", \"\\\" noch \"..\" enthalten.",
+              "weder \"/\", \"\\\" noch \"..\" oder Steuerzeichen enthalten.",
               true, false);
         return;
     }
