@@ -201,9 +201,9 @@ void Game::buildLoadingPanel() {
 
 void Game::buildSlider(int which, int left, const QString& caption, int valueLeft) {
     Slider& s = sliders_[which];
-    addLabel(caption, twRect(left, 6750, 1500, 225), verdana(8.25, true, false))
+    addLabel(caption, twRect(left, 6750, 1500, 225), verdana(8.25, false, false))
         ->setObjectName(which == kLevel ? "Label9" : "Label2");
-    s.value = addLabel(QString(), twRect(valueLeft, 6750, 600, 225), verdana(8.25, true, false));
+    s.value = addLabel(QString(), twRect(valueLeft, 6750, 600, 225), verdana(8.25, false, false));
     s.value->setObjectName(which == kLevel ? "Label7" : "Label8");
     s.track = addLabel(QString(), twRect(left, 6960, 1950, 375), verdana(8.25));
     s.track->setObjectName(which == kLevel ? "Picture9" : "Picture7");
