@@ -2,14 +2,10 @@
 // "weiter" whenever they show, on a clock that never really waits.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include <map>
 #include <memory>
 
-#include "ScreenTestSupport.h"
+#include "MatchScreenFixture.h"
 #include "match/Match.h"
 #include "match/MatchScreens.h"
 #include "match/screens/Ergebnis.h"
@@ -18,7 +14,6 @@
 #include "platform/Media.h"
 #include "platform/base/Random.h"
 #include "shell/screens/Hauptmenu.h"
-#include "state/TeamFile.h"
 
 namespace frb {
 namespace {
@@ -87,19 +82,10 @@ private:
     std::vector<Seen> seen_;
 };
 
-class GameTest : public ::testing::Test {
+class GameTest : public test::MatchScreenFixture {
 protected:
     void SetUp() override {
-        test::freshStart();
-        const QDir data(QStringLiteral(FRB_DATA_DIR));
-        for (const char* dir : {"wappen", "_gif", "sounds"})
-            if (!QFileInfo::exists(dir) && data.exists(dir)) QFile::link(data.filePath(dir), dir);
-        ASSERT_FALSE(Variablen(game()).has_value());
-        previousHost_ = stack().host();
-        host_ = std::make_unique<QWidget>();
-        host_->resize(Screen::kWidth, Screen::kHeight);
-        host_->show();
-        stack().setHost(host_.get());
+        MatchScreenFixture::SetUp();
         // The shipped settings.
         GameState& g = game();
         g.Simulation = 0;
@@ -111,17 +97,8 @@ protected:
         g.ChanceNum = 0;
         g.TestDefault1 = 3;
         g.TestDefault2 = 8;
-        rng().setFixed(true);
         rng().seed(11);
     }
-    void TearDown() override {
-        test::freshStart();
-        stack().setHost(previousHost_);
-        host_.reset();
-        rng().setFixed(false);
-        QFile::remove("FRBgame.ini");
-    }
-    static ScreenStack& stack() { return ScreenStack::instance(); }
     static QString qs(const std::string& s) { return QString::fromStdString(s); }
 
     static int playedChances() {
@@ -185,9 +162,6 @@ protected:
                 }
             }
     }
-
-    std::unique_ptr<QWidget> host_;
-    QWidget* previousHost_ = nullptr;
 };
 
 TEST_F(GameTest, WatchedFriendlyPlaysToItsEndAndBooksWhatItShowed) {
