@@ -150,12 +150,10 @@ Game::Game(QWidget* parent)
     new Outline(twRect(4320, 6240, 1935, 375), Qt::black, 1, this);
     for (int i : {0, 2}) addButton(i, 4320, 6240, i == 0 ? "weiter" : "Schiessen")->hide();
     addButton(1, 8400, 6960, "weiter")->hide();
+    // "Schiessen" shows only while a scene runs. Its press fixes the aim;
+    // the release, which follows, stops the power bar.
     button(2)->setPressAction([this](int) {
-        // The press fixes the aim; the release, which follows, stops the power bar.
-        if (scene_)
-            scene_->pressShoot();
-        else
-            vars_.SchussGedrueckt = kTrue;
+        if (scene_) scene_->pressShoot();
     });
     addEndButton(3, 9480, kTitleY, "X")->hide();
     addEndButton(4, 9960, kTitleY, "_");
@@ -465,10 +463,7 @@ void Game::buttonReleased(int index) {
         toResult();
         break;
     case 2:
-        if (scene_)
-            scene_->releaseShoot();
-        else
-            vars_.SchussGedrueckt = kTrue;
+        if (scene_) scene_->releaseShoot();
         button(2)->hide();
         break;
     default: break;
