@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cmath>
 #include <memory>
 
 #include "match/ChanceScene.h"

@@ -1,10 +1,8 @@
 #include "match/screens/Game.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <cmath>
 #include <functional>
 
 #include "match/Match.h"
