@@ -83,6 +83,14 @@ void ChanceScene::open() {
     Randomize();
 }
 
+ShotFrame ChanceScene::openingFrame() const {
+    ShotFrame out;
+    out.ball = {1, kBallX, kBallY};
+    out.keeper = {1, kKeeperX, kKeeperY};
+    out.striker = {1, kStrikerX, kStrikerY};
+    return out;
+}
+
 // ---- the user's aim ----
 
 void ChanceScene::beginAim() {

@@ -74,6 +74,9 @@ public:
 
     // Counts the chance and draws the aim's direction.
     void open();
+    // What the pitch shows from the opening until the shot: the keeper
+    // upright, the ball on the spot, the striker in his first frame.
+    ShotFrame openingFrame() const;
     int pauseMs() const { return v_.ChancePause; }
     bool userPlays() const;
     // The yellow frame around the pitch while the career striker shoots.

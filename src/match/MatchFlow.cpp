@@ -4,13 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "match/MatchScreens.h"
 #include "platform/base/Random.h"
 
 namespace frb {
 
 namespace {
-
-int floorDiv10(int kit) { return static_cast<int>(std::floor(kit / 10.0)); }
 
 std::string fourDigits(int n) {
     char buf[16];
@@ -25,7 +24,7 @@ int side2Kit(const GameState& g) {
     const Spielteam& b = g.AktuellesSpiel[2];
     // Only the home kits are compared; the away kit is worn even when it
     // clashes too.
-    return floorDiv10(b.Heimtrikot) == floorDiv10(a.Heimtrikot) ? b.Auswaertstrikot : b.Heimtrikot;
+    return opponentKit(a.Heimtrikot, b.Heimtrikot, b.Auswaertstrikot);
 }
 
 MatchStart Spielstart(GameState& g, MatchScreenVars& v) {

@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace frb {
@@ -17,6 +19,15 @@ std::int64_t gVirtualMs = 0;
 int gNesting = 0;
 std::function<void()> gUnnestHook;
 std::vector<QEventLoop*> gWaiters;
+// Timers running on virtual time (instant mode).
+std::vector<ClockTimer*> gVirtualTimers;
+bool gFiring = false;
+bool gStopping = false;
+
+// A nested loop that refuses to run (-1) means the application is quitting.
+void runLoop(QEventLoop& loop) {
+    if (loop.exec() == -1) gStopping = true;
+}
 
 // A predicate that nobody announces through wakeWaiters() is still seen
 // within this many milliseconds.
@@ -52,6 +63,8 @@ void Clock::setInstant(bool instant) {
 
 bool Clock::instant() { return gInstant; }
 
+bool Clock::stopping() { return gStopping; }
+
 int Clock::nesting() { return gNesting; }
 
 void Clock::setUnnestHook(std::function<void()> hook) { gUnnestHook = std::move(hook); }
@@ -64,18 +77,87 @@ void Clock::yield() {
 void Clock::sleepMs(int ms) {
     if (ms < 0) ms = 0;
     if (gInstant) {
-        gVirtualMs += ms;
+        const std::int64_t until = gVirtualMs + ms;
+        while (ClockTimer::fireNextDue(until)) {
+        }
+        gVirtualMs = std::max(gVirtualMs, until);
         yield();
         return;
     }
     Nest nest;
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    runLoop(loop);
+}
+
+// ---- ClockTimer ----
+
+namespace {
+
+void forgetVirtual(ClockTimer* t) {
+    gVirtualTimers.erase(std::remove(gVirtualTimers.begin(), gVirtualTimers.end(), t), gVirtualTimers.end());
+}
+
+}  // namespace
+
+ClockTimer::ClockTimer(std::function<void()> onTimeout) : onTimeout_(std::move(onTimeout)) {}
+
+ClockTimer::~ClockTimer() { forgetVirtual(this); }
+
+void ClockTimer::setInterval(int ms) {
+    interval_ = std::max(ms, 0);
+    forgetVirtual(this);
+    if (real_) real_->stop();
+    if (interval_ == 0) return;
+    if (gInstant) {
+        due_ = gVirtualMs + interval_;
+        gVirtualTimers.push_back(this);
+        return;
+    }
+    if (!real_) {
+        real_ = std::make_unique<QTimer>();
+        real_->setTimerType(Qt::PreciseTimer);
+        QObject::connect(real_.get(), &QTimer::timeout, [this] { fire(); });
+    }
+    real_->start(interval_);
+}
+
+void ClockTimer::fire() {
+    if (onTimeout_) onTimeout_();
+}
+
+bool ClockTimer::fireNextDue(std::int64_t limitMs) {
+    // A tick that yields must not run the next tick inside itself.
+    if (gFiring || gVirtualTimers.empty()) return false;
+    ClockTimer* next = *std::min_element(gVirtualTimers.begin(), gVirtualTimers.end(),
+                                         [](const ClockTimer* a, const ClockTimer* b) { return a->due_ < b->due_; });
+    if (next->due_ > limitMs) return false;
+    gVirtualMs = std::max(gVirtualMs, next->due_);
+    next->due_ += next->interval_;
+    gFiring = true;
+    next->fire();
+    gFiring = false;
+    return true;
+}
+
+// ---- Pacer ----
+
+void Pacer::restart() { due_ = static_cast<double>(Clock::now()); }
+
+void Pacer::wait(long long yields) {
+    const double now = static_cast<double>(Clock::now());
+    due_ = std::max(due_, now) + static_cast<double>(yields) * slice_ / 1000.0;
+    Clock::sleepMs(static_cast<int>(std::floor(due_ - now)));
 }
 
 void waitUntil(const std::function<bool()>& pred) {
     while (!pred()) {
+        // On virtual time a wait lets the time run on to the next tick at once.
+        if (gInstant && ClockTimer::fireNextDue(std::numeric_limits<std::int64_t>::max())) {
+            Clock::yield();
+            if (gStopping) return;
+            continue;
+        }
         Clock::Nest nest;
         QEventLoop loop;
         gWaiters.push_back(&loop);
@@ -83,9 +165,9 @@ void waitUntil(const std::function<bool()>& pred) {
         safety.setSingleShot(true);
         QObject::connect(&safety, &QTimer::timeout, &loop, &QEventLoop::quit);
         safety.start(kSafetyMs);
-        loop.exec();
+        runLoop(loop);
         gWaiters.erase(std::remove(gWaiters.begin(), gWaiters.end(), &loop), gWaiters.end());
-        if (QCoreApplication::closingDown()) return;
+        if (gStopping || QCoreApplication::closingDown()) return;
     }
 }
 

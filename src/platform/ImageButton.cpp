@@ -116,7 +116,9 @@ void ImageButton::moveRule(const QPoint& p) {
 
 void ImageButton::pressRule() {
     showPicture(pressedPicture());
+    QPointer<ImageButton> self(this);
     Clock::yield();
+    if (self && pressAction_) pressAction_(index_);
 }
 
 void ImageButton::releaseRule() {

@@ -36,6 +36,8 @@ public:
     // After a release the button shows the hover picture unless told otherwise.
     void setNormalAfterRelease(bool normal) { normalAfterRelease_ = normal; }
     void setAction(std::function<void(int index)> action) { action_ = std::move(action); }
+    // Most buttons act on release only; a few also act when pressed.
+    void setPressAction(std::function<void(int index)> action) { pressAction_ = std::move(action); }
 
     QLabel* caption() const { return caption_; }
     void setCaption(const QString& text, const QFont& font, const QRect& rectInButton);
@@ -69,6 +71,7 @@ private:
     bool normalAfterRelease_ = false;
     CaptionMode captionMode_ = CaptionMode::Moves;
     std::function<void(int)> action_;
+    std::function<void(int)> pressAction_;
     QLabel* caption_ = nullptr;
     QLabel* tick_ = nullptr;
 };

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "ScreenTestSupport.h"
+#include "MatchScreenFixture.h"
 #include "editor/screens/Einstellungen.h"
 #include "match/screens/Ergebnis.h"
 #include "match/screens/Taktik.h"
@@ -28,35 +28,15 @@ using test::click;
 using test::sendMouse;
 using test::settle;
 
-class MatchScreensTest : public ::testing::Test {
+class MatchScreensTest : public test::MatchScreenFixture {
 protected:
     void SetUp() override {
-        test::freshStart();
-        QFile::remove("FRBgame.ini");
-        // The set-up shows crests and kit figures from the data folder.
-        const QDir data(QStringLiteral(FRB_DATA_DIR));
-        for (const char* dir : {"wappen", "_gif"})
-            if (!QFileInfo::exists(dir) && data.exists(dir)) QFile::link(data.filePath(dir), dir);
-        ASSERT_FALSE(Variablen(game()).has_value()) << "the team file of the data folder reads";
-        previousHost_ = stack().host();
-        host_ = std::make_unique<QWidget>();
-        host_->resize(Screen::kWidth, Screen::kHeight);
-        host_->show();
-        stack().setHost(host_.get());
+        MatchScreenFixture::SetUp();
         Screen::setPanelStyle(0x00804020, 100);
         game().Simulation = 1;
         game().ChanceNum = 5;
-        rng().setFixed(true);
         rng().seed(7);
     }
-    void TearDown() override {
-        test::freshStart();
-        stack().setHost(previousHost_);
-        host_.reset();
-        rng().setFixed(false);
-        QFile::remove("FRBgame.ini");
-    }
-    static ScreenStack& stack() { return ScreenStack::instance(); }
     static QString text(QWidget* screen, const QString& name) {
         auto* l = screen->findChild<QLabel*>(name);
         return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
@@ -108,9 +88,6 @@ protected:
         const QByteArray dir = qgetenv("FRB_GRAB_DIR");
         if (!dir.isEmpty()) w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(file));
     }
-
-    std::unique_ptr<QWidget> host_;
-    QWidget* previousHost_ = nullptr;
 };
 
 TEST_F(MatchScreensTest, FriendlyFromTheMainMenuToTheResultAndBack) {

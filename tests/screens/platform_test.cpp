@@ -12,6 +12,7 @@
 #include "platform/Pictures.h"
 #include "platform/Screen.h"
 #include "platform/ScreenStack.h"
+#include "platform/Sprites.h"
 
 namespace frb {
 namespace {
@@ -86,6 +87,82 @@ TEST(ClockTest, RealSleepKeepsTheLoopRunningForItsLength) {
     Clock::setInstant(true);
     EXPECT_GE(slept, 40);
     EXPECT_TRUE(ran);
+}
+
+// Two timers on virtual time tick in the order of their deadlines, each at
+// its own deadline, whether a sleep passes them or a wait needs them.
+TEST(ClockTest, TimersOnVirtualTimeTickInDeadlineOrder) {
+    ASSERT_TRUE(Clock::instant());
+    std::vector<std::pair<char, std::int64_t>> ticks;
+    const std::int64_t t0 = Clock::now();
+    ClockTimer minute([&] {
+        ticks.push_back({'m', Clock::now() - t0});
+        wakeWaiters();
+    });
+    ClockTimer crowd([&] {
+        ticks.push_back({'c', Clock::now() - t0});
+        crowd.setInterval(0);
+    });
+    minute.setInterval(1000);
+    crowd.setInterval(2500);
+    Clock::sleepMs(3200);
+    const std::vector<std::pair<char, std::int64_t>> want = {{'m', 1000}, {'m', 2000}, {'c', 2500}, {'m', 3000}};
+    EXPECT_EQ(ticks, want);
+    EXPECT_EQ(Clock::now() - t0, 3200);
+
+    // Nobody sleeps: the wait itself moves the time on to the next tick.
+    ticks.clear();
+    waitUntil([&] { return !ticks.empty(); });
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks[0].second, 4000);
+
+    minute.setInterval(0);
+    ticks.clear();
+    Clock::sleepMs(5000);
+    EXPECT_TRUE(ticks.empty()) << "a stopped timer stays silent";
+    minute.setInterval(300);
+    Clock::sleepMs(299);
+    EXPECT_TRUE(ticks.empty()) << "a new interval counts from when it is set";
+    Clock::sleepMs(1);
+    EXPECT_EQ(ticks.size(), 1u);
+    minute.setInterval(0);
+}
+
+// Counted yields cost a fixed slice each, fractions carried on; a step that
+// starts late waits its own share and no less.
+TEST(ClockTest, PacerSpendsAFixedSliceForEachYield) {
+    ASSERT_TRUE(Clock::instant());
+    Pacer pacer(14);
+    pacer.restart();
+    const std::int64_t t0 = Clock::now();
+    for (int f = 0; f < 45; ++f) pacer.wait(5001);
+    EXPECT_EQ(Clock::now() - t0, 3150) << "45 frames of 5001 yields at 14 us";
+    Clock::sleepMs(1000);  // something held the loop up
+    const std::int64_t t1 = Clock::now();
+    pacer.wait(1001);
+    EXPECT_EQ(Clock::now() - t1, 14);
+}
+
+TEST(SpritesTest, KeyColourTurnsTransparentAndOnlyIt) {
+    QImage pic(4, 2, QImage::Format_RGB32);
+    pic.fill(qRgb(0, 126, 0));
+    pic.setPixel(1, 0, qRgb(0, 127, 0));  // the ball's key, not the figures'
+    pic.setPixel(2, 1, qRgb(200, 30, 30));
+    const KeyedPicture k(pic, qRgb(0, 126, 0));
+    EXPECT_EQ(qAlpha(k.image().pixel(0, 0)), 0);
+    EXPECT_EQ(k.image().pixel(1, 0), qRgb(0, 127, 0));
+    EXPECT_EQ(k.image().pixel(2, 1), qRgb(200, 30, 30));
+
+    QImage canvas(8, 4, QImage::Format_RGB32);
+    canvas.fill(qRgb(255, 255, 255));
+    {
+        QPainter p(&canvas);
+        drawKeyed(p, QPoint(2, 1), QSize(8, 2), k);  // twice as wide
+    }
+    EXPECT_EQ(canvas.pixel(2, 1), qRgb(255, 255, 255)) << "the key shows the canvas";
+    EXPECT_EQ(canvas.pixel(6, 2), qRgb(200, 30, 30));
+    EXPECT_EQ(canvas.pixel(7, 2), qRgb(200, 30, 30)) << "stretched to the size asked for";
+    EXPECT_TRUE(KeyedPicture::load("_gif/none-such.gif", qRgb(0, 126, 0)).isNull());
 }
 
 // ---------- Players ----------
