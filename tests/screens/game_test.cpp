@@ -14,6 +14,7 @@
 #include "platform/Media.h"
 #include "platform/base/Random.h"
 #include "shell/screens/Hauptmenu.h"
+#include "shell/screens/Hilfe.h"
 
 namespace frb {
 namespace {
@@ -21,12 +22,6 @@ namespace {
 using test::click;
 using test::sendMouse;
 using test::settle;
-
-// A screen someone opens over the running match (help, say).
-class Overlay : public Screen {
-public:
-    explicit Overlay(QWidget* parent) : Screen("Overlay", parent) {}
-};
 
 // Presses the buttons of the match screen as they show: "Schiessen" by
 // turns as a tap and held until the power bar has grown, "weiter" after
@@ -233,9 +228,10 @@ TEST_F(GameControlsTest, ScreenOpenedAndClosedOverTheMatchDoesNotStartASecondOne
     std::size_t scenesThen = 0;
     player.atFirstWeiter([&](Game* g) {
         scenesThen = g->scenesShown().size();
-        Overlay* over = stack().show<Overlay>();
-        ASSERT_NE(over, nullptr);
-        stack().close(over);
+        // F1 opens the help over the running match; its "<" closes it again.
+        Hilfe* hilfe = stack().show<Hilfe>();
+        ASSERT_NE(hilfe, nullptr);
+        click(hilfe->endButton(6));
         settle();
         EXPECT_EQ(stack().top(), g);
         EXPECT_EQ(g->scenesShown().size(), scenesThen) << "no match ran inside the first";
