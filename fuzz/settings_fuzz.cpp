@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto lines = frb::splitTextLines(std::string_view(reinterpret_cast<const char*>(data), size));
     frb::GameState& g = scratch(0);
     frb::applySettingsLines(g, lines);
-    if (g.AlphaBlending < 1 || g.AlphaBlending > 250) std::abort();
+    if (g.AlphaBlending > 250) std::abort();
     if (g.SpielZeitDelay < 1 || g.SpielZeitDelay > 3) std::abort();
     if (g.Level < 1 || g.Level > 4) std::abort();
     if (g.Performance < 1 || g.Performance > 50) std::abort();

@@ -21,7 +21,8 @@ struct Setting {
 };
 
 constexpr Setting kSettings[kSettingsLines] = {
-    {"AlphaBlending", 1, 250, 0},
+    // 0 is what a game without a settings file runs with, so it reads back as 0.
+    {"AlphaBlending", 0, 250, 0},
     {"AlphaFarbCode", 0, 16777215, 0},
     {"Performance", 1, 50, 10},
     {"SpielZeitDelay", 1, 3, 2},

@@ -82,7 +82,7 @@ TEST_F(SettingsFileTest, EveryValueIsBroughtIntoItsRange) {
         long long want;
     };
     const Case cases[] = {
-        {1, " 300 // AlphaBlending", 250}, {1, " 0", 1},          {2, "-5", 0},
+        {1, " 300 // AlphaBlending", 250}, {1, " 0", 0},          {2, "-5", 0},
         {2, " 99999999", 16777215},        {3, "abc", 1},         {4, " 0 // SpielZeitDelay", 1},
         {5, " 2.5 // Sound", 1},           {6, " 0.5", 0},        {7, "-20000 // Volume", -9000},
         {7, " 1500", 0},                   {7, "-1500.5", -1500}, {12, " 9", 5},
