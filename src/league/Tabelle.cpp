@@ -49,7 +49,8 @@ void LigaTabelleBerechnen(GameState& g) {
     platzieren(gesamt, n, pGesamt);
     platzieren(heim, n, pHeim);
     platzieren(aus, n, pAus);
-    const bool verlaufGueltig = g.LigaSpieltag >= 0 && g.LigaSpieltag <= 34;
+    // Element 0 stands for "not yet played" and stays 0 before the first matchday.
+    const bool verlaufGueltig = g.LigaSpieltag >= 1 && g.LigaSpieltag <= 34;
     for (int k = 1; k <= n; ++k) {
         Team& t = team(k);
         t.Platz = static_cast<Int16>(pGesamt[k]);

@@ -65,7 +65,9 @@ TEST(LigaTabelle, SeasonStartPutsEveryClubFirst) {
     LigaTabelleBerechnen(*g);
     for (int k = 1; k <= 18; ++k) {
         EXPECT_EQ(g->Teams[clubOf(k)].Platz, 1);
-        EXPECT_EQ(g->Teams[clubOf(k)].Platzverlauf[0], 1);
+        // Before the first matchday there is no place to record: the
+        // history starts with matchday 1 and its element 0 stays 0.
+        EXPECT_EQ(g->Teams[clubOf(k)].Platzverlauf[0], 0);
     }
 }
 
