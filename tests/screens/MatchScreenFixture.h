@@ -23,8 +23,13 @@ protected:
         freshStart();
         QFile::remove("FRBgame.ini");
         const QDir data(QStringLiteral(FRB_DATA_DIR));
-        for (const char* dir : {"wappen", "_gif", "sounds"})
+        // Pictures are only read, so the real folders serve; the sounds
+        // are a copy of the scratch folder's own (see main.cpp).
+        for (const char* dir : {"wappen", "_gif"})
             if (!QFileInfo::exists(dir) && data.exists(dir)) QFile::link(data.filePath(dir), dir);
+        QDir().mkpath("sounds");
+        for (const QString& f : QDir(data.filePath("sounds")).entryList(QDir::Files))
+            if (!QFileInfo::exists("sounds/" + f)) QFile::copy(data.filePath("sounds/" + f), "sounds/" + f);
         ASSERT_FALSE(Variablen(game()).has_value()) << "the team file of the data folder reads";
         previousHost_ = stack().host();
         host_ = std::make_unique<QWidget>();

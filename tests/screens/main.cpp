@@ -27,11 +27,14 @@ int main(int argc, char** argv) {
         QFile(scratch.filePath("teams.txt")).open(QIODevice::WriteOnly);
     // Pictures are only read: the real ones when there are any.
     if (data.exists("images")) QFile::link(data.filePath("images"), scratch.filePath("images"));
-    // The help pages are copied, so a test may take one away.
-    const QDir hilfe(data.filePath("hilfe"));
-    QDir(scratch.path()).mkdir("hilfe");
-    for (const QString& page : hilfe.entryList(QDir::Files))
-        QFile::copy(hilfe.filePath(page), scratch.filePath("hilfe/" + page));
+    // Help pages and sounds are copied, never linked: tests take files away
+    // and write dummies there, which must not reach the real data folder.
+    for (const char* folder : {"hilfe", "sounds"}) {
+        const QDir from(data.filePath(folder));
+        QDir(scratch.path()).mkdir(folder);
+        for (const QString& f : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(f), scratch.filePath(QString::fromLatin1(folder) + "/" + f));
+    }
     QDir::setCurrent(scratch.path());
 
     ::testing::InitGoogleTest(&argc, argv);

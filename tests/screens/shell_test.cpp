@@ -143,7 +143,7 @@ TEST_F(ShellTest, BackgroundMusicThatCannotStartSilencesTheGame) {
         }
         Media::players().stopAll();
     }
-    QDir("sounds").removeRecursively();
+    QFile::remove("sounds/background.mp3");
 }
 
 TEST_F(ShellTest, StartScreenLeadsOnAndIsGone) {
