@@ -19,7 +19,6 @@ public:
         // on the button, except that PressActs runs the action on the press.
         Moves,             // moves count as moves over the button
         MovesAtOrigin,     // moves count as a move at the button's top-left corner
-        MovesAndReleases,  // moves as over the button
         PressActs,         // moves as above, a press runs the button's action at once
     };
 

@@ -351,7 +351,7 @@ TEST_F(StackTest, ImageButtonShowsHoverPressedAndReleasePictures) {
     }
 }
 
-TEST_F(StackTest, CaptionPassesMovesAndReleasesAsItsModeSays) {
+TEST_F(StackTest, ClickOnTheCaptionActsAsItsModeSays) {
     ScreenA* a = stack().show<ScreenA>();
     struct Case {
         ImageButton::CaptionMode mode;
@@ -361,7 +361,6 @@ TEST_F(StackTest, CaptionPassesMovesAndReleasesAsItsModeSays) {
         // A click on the text of any button works like one on the button.
         {ImageButton::CaptionMode::Moves, true, false},
         {ImageButton::CaptionMode::MovesAtOrigin, true, false},
-        {ImageButton::CaptionMode::MovesAndReleases, true, false},
         {ImageButton::CaptionMode::PressActs, false, true},
     };
     for (const Case& c : cases) {
@@ -374,7 +373,9 @@ TEST_F(StackTest, CaptionPassesMovesAndReleasesAsItsModeSays) {
         EXPECT_EQ(b->shownPicture(), 5) << int(c.mode);
         sendMouse(cap, QEvent::MouseButtonPress, QPoint(2, 2));
         EXPECT_EQ(acted, c.pressActs ? 1 : 0) << int(c.mode);
-        if (!c.pressActs) EXPECT_EQ(b->shownPicture(), 6) << "pressed picture, mode " << int(c.mode);
+        if (!c.pressActs) {
+            EXPECT_EQ(b->shownPicture(), 6) << "pressed picture, mode " << int(c.mode);
+        }
         sendMouse(cap, QEvent::MouseButtonRelease, QPoint(2, 2));
         EXPECT_EQ(acted, (c.pressActs || c.releaseActs) ? 1 : 0) << int(c.mode);
         delete b;

@@ -18,7 +18,6 @@ namespace frb {
 Ergebnisse::Ergebnisse(QWidget* parent) : Screen("Ergebnisse", parent) {
     setTitle(QString());
     ImageButton* weiter = addButton(0, 8400, 6960, "weiter");
-    weiter->setCaptionMode(ImageButton::CaptionMode::MovesAndReleases);
     weiter->hide();
     addEndButton(3, kCloseX, kTitleY, "X");
     addEndButton(4, kMinimiseX, kTitleY, "_");

@@ -48,8 +48,6 @@ Spielplan::Spielplan(QWidget* parent) : Screen("Spielplan", parent) {
     addEndButton(5, kBackX, kTitleY, "<");
     addEndButton(4, kMinimiseX, kTitleY, "_");
     addEndButton(3, kCloseX, kTitleY, "X");
-    spielen->setCaptionMode(ImageButton::CaptionMode::MovesAndReleases);
-    for (int i : {1, 2, 3, 4, 5}) endButton(i)->setCaptionMode(ImageButton::CaptionMode::MovesAndReleases);
 }
 
 void Spielplan::Load() {

@@ -41,7 +41,6 @@ Tabelle::Tabelle(QWidget* parent) : Screen("Tabelle", parent) {
         }
     }
     ImageButton* weiter = addButton(0, 8400, 6960, "weiter");
-    weiter->setCaptionMode(ImageButton::CaptionMode::MovesAndReleases);
     weiter->hide();
     addEndButton(0, kBackX, kTitleY, "<");
     addEndButton(3, kCloseX, kTitleY, "X");

@@ -59,7 +59,7 @@ TorTabelle::TorTabelle(QWidget* parent) : Screen("TorTabelle", parent) {
                              {5, "Euro Pokal", 2040, 7080}, {6, "CL", 3960, 7080},
                              {0, "weiter", 8400, 6960}};
     for (const Knopf& k : knoepfe)
-        addButton(k.index, k.left, k.top, k.caption)->setCaptionMode(ImageButton::CaptionMode::MovesAndReleases);
+        addButton(k.index, k.left, k.top, k.caption);
     button(0)->hide();
     addEndButton(0, kBackX, kTitleY, "<");
     addEndButton(4, kMinimiseX, kTitleY, "_");

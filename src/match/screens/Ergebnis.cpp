@@ -25,7 +25,6 @@ Ergebnis::Ergebnis(QWidget* parent) : Screen("Ergebnis", parent) {
         labListe_[i]->hide();
     }
     ImageButton* weiter = addButton(0, 8400, 6960, "weiter");
-    weiter->setCaptionMode(ImageButton::CaptionMode::MovesAndReleases);
     weiter->hide();
     // The screen is left only with "weiter": its "<" is never shown.
     addEndButton(0, 9120, kTitleY, "<")->hide();

@@ -22,10 +22,9 @@ Taktik::Taktik(QWidget* parent) : Screen("Taktik", parent) {
     list1_->setFont(verdana(9.75, false, false));
     list1_->setStyleSheet("QListWidget { background: white; color: black; border: 1px solid black; }");
     list1_->show();
-    ImageButton* weiter = addButton(0, 8400, 6960, "weiter");
-    weiter->setCaptionMode(ImageButton::CaptionMode::MovesAndReleases);
-    addEndButton(1, kMinimiseX, kTitleY, "_")->setCaptionMode(ImageButton::CaptionMode::MovesAndReleases);
-    addEndButton(0, kCloseX, kTitleY, "X")->setCaptionMode(ImageButton::CaptionMode::MovesAndReleases);
+    addButton(0, 8400, 6960, "weiter");
+    addEndButton(1, kMinimiseX, kTitleY, "_");
+    addEndButton(0, kCloseX, kTitleY, "X");
 }
 
 void Taktik::Load() {

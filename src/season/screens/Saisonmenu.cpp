@@ -74,7 +74,6 @@ Saisonmenu::Saisonmenu(QWidget* parent) : Screen("Saisonmenu", parent) {
     for (auto [index, left, caption] : {std::tuple{kWeiter, 8400, "weiter"}, std::tuple{kSpeichern, 4560, "speichern"}}) {
         ImageButton* b = addButton(index, left, 6960, caption);
         b->setNormalAfterRelease(true);
-        b->setCaptionMode(ImageButton::CaptionMode::MovesAndReleases);
     }
     for (auto [index, left, caption] : {std::tuple{0, kBackX, "<"}, std::tuple{4, kMinimiseX, "_"},
                                         std::tuple{3, kCloseX, "X"}})

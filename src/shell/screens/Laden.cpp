@@ -23,7 +23,6 @@ Laden::Laden(QWidget* parent) : Screen("Laden", parent) {
     file1_->setStyleSheet("QListWidget { color: black; background: white; }");
     connect(file1_, &QListWidget::itemClicked, this, &Laden::file1Click);
     ImageButton* laden = addButton(0, 8400, 6960, "laden");
-    laden->setCaptionMode(ImageButton::CaptionMode::MovesAndReleases);
     laden->setEnabled(false);
     laden->caption()->setStyleSheet("color: gray; background: transparent;");
     addEndButton(0, kBackX, kTitleY, "<");

@@ -21,7 +21,7 @@ Save::Save(QWidget* parent) : Screen("Save", parent) {
     text1_->setGeometry(twRect(1920, 2880, 5655, 405));
     text1_->setFont(verdana(9.75, true, false));
     text1_->setStyleSheet("color: black; background: white;");
-    addButton(0, 8400, 6960, "speichern")->setCaptionMode(ImageButton::CaptionMode::MovesAndReleases);
+    addButton(0, 8400, 6960, "speichern");
     addEndButton(0, kBackX, kTitleY, "<");
     addEndButton(3, kCloseX, kTitleY, "X");
     addEndButton(4, kMinimiseX, kTitleY, "_");
