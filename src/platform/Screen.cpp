@@ -86,6 +86,7 @@ void Screen::runActivate() {
         if (self) Clock::yield();
         if (!self || isHidden()) return;
     }
+    ++activations_;
     Activate();
 }
 

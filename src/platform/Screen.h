@@ -49,6 +49,8 @@ public:
     // Called by the screen stack: frame steps, then the screen's own work.
     void runLoad();
     void runActivate();
+    // How often the screen's own activation has run since it was loaded.
+    int activationCount() const { return activations_; }
 
     // shpMain in twips; a screen without a panel never draws one.
     void setPanelRect(int left, int top, int width, int height);
@@ -104,6 +106,7 @@ private:
     QImage surface_;
     QRect panel_;
     bool hasPanel_ = true;
+    int activations_ = 0;
     QLabel* labTitel_ = nullptr;
     std::map<int, ImageButton*> big_, normal_, small_;
 };
