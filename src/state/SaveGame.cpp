@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "league/AufAbstieg.h"
 #include "platform/base/TextFile.h"
 #include "state/NumberFormat.h"
 #include "state/TeamFile.h"
@@ -129,7 +130,7 @@ void layout(IO& io, G& g) {
         }
     // G: national cup
     io.pokalRunde(g);
-    io.whole(g.PokalReserveZahl);
+    io.reserveClub(g.PokalReserveZahl);
     io.text(g.PokalReserveText);
     io.whole(g.PokalTermin);
     io.yesno(g.PokalAusgelost);
@@ -285,6 +286,7 @@ struct Writer {
         lines.push_back(g.PokalRundeGesetzt ? wholeLine(g.PokalRunde) : std::string());
     }
     void strikerDone(const Spieler&) {}
+    void reserveClub(const Int16& v) { whole(v); }
 };
 
 struct Reader {
@@ -343,6 +345,16 @@ struct Reader {
             fail("Hier wird eine Zahl erwartet.");
         }
     }
+    // The drawn league-1 champion of the season (0 = none drawn). The line
+    // was a reserve in older files: whatever is not a domestic club reads as none.
+    void reserveClub(Int16& v) {
+        auto l = next();
+        if (!l) return;
+        auto n = strictNumber(*l);
+        if (!n) return fail("Hier wird eine Zahl erwartet.");
+        auto w = toInt16(*n);
+        v = w && *w >= 0 && *w <= 36 ? *w : Int16{0};
+    }
     void strikerDone(Spieler& s) {
         if (!error && s.Chancen > 0) s.Trefferquote = static_cast<double>(s.Gesamttore) / s.Chancen;
     }
@@ -394,6 +406,7 @@ std::optional<std::string> applySaveGameLines(GameState& g, const std::vector<st
     layout(r, *copy);
     if (r.error) return r.error;
     if (auto err = crossCheck(*copy, fileName)) return err;
+    aufAbstiegNachLaden(*copy);
     g = std::move(*copy);
     return std::nullopt;
 }

@@ -115,14 +115,14 @@ public:
             s.Trefferquote = s.Chancen > 0 ? static_cast<double>(s.Gesamttore) / s.Chancen : frac();
         }
         g.PflichtspielGespielt = yes(), g.ReserveMerker1 = yes(), g.ReserveMerker2 = yes();
-        g.PokalReserveZahl = any(), g.PokalReserveText = text(), g.EPokalReserveText = text();
+        g.PokalReserveZahl = num(0, 36), g.PokalReserveText = text(), g.EPokalReserveText = text();
         for (auto& row : g.PokalReserveA) for (auto& v : row) v = any();
         for (auto& row : g.EPokalReserveA) for (auto& v : row) v = any();
         for (auto& a : g.PokalReserveB) for (auto& row : a) for (auto& v : row) v = any();
         for (auto& a : g.EPokalReserveB) for (auto& row : a) for (auto& v : row) v = any();
         // A few values the save game does not hold.
         g.AlphaBlending = static_cast<std::uint8_t>(num(1, 250)), g.Level = num(1, 4), g.TeaminfoTeam = num(1, 74);
-        g.LigaSpieltagAktiv = yes(), g.AufAbstiegBerechnet = yes(), g.SpielplanSpieltag = num(1, 34);
+        g.LigaSpieltagAktiv = yes(), g.SpielplanSpieltag = num(1, 34);
         g.PokalNeueAuslosung = yes(), g.PokalplanRunde = num(1, 5), g.WechselBeendet = yes();
         g.AktuellesSpiel[1].Name = text(), g.HeimNr = num(1, 18), g.MessageText = text();
     }
@@ -268,7 +268,6 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
         EXPECT_EQ(dst->Level, before->Level);
         EXPECT_EQ(dst->TeaminfoTeam, before->TeaminfoTeam);
         EXPECT_EQ(dst->LigaSpieltagAktiv, before->LigaSpieltagAktiv);
-        EXPECT_EQ(dst->AufAbstiegBerechnet, before->AufAbstiegBerechnet);
         EXPECT_EQ(dst->SpielplanSpieltag, before->SpielplanSpieltag);
         EXPECT_EQ(dst->PokalNeueAuslosung, before->PokalNeueAuslosung);
         EXPECT_EQ(dst->WechselBeendet, before->WechselBeendet);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "league/AufAbstieg.h"
 #include "league/Tabelle.h"
 #include "platform/Clock.h"
 #include "platform/ScreenStack.h"
@@ -47,7 +48,10 @@ Tabelle::Tabelle(QWidget* parent) : Screen("Tabelle", parent) {
     addEndButton(4, kMinimiseX, kTitleY, "_");
 }
 
-void Tabelle::Load() { LigaTabelleBerechnen(game()); }
+void Tabelle::Load() {
+    LigaTabelleBerechnen(game());
+    saisonendeFlaggen(game());
+}
 
 void Tabelle::Activate() {
     const GameState& g = game();
