@@ -119,6 +119,10 @@ def check_fixed_sizes():
         "images/tick.bmp": (13, 12), "_gif/ziel.gif": (25, 25), "_gif/kraftbalken.gif": (132, 12),
         "_gif/regler_bahn.gif": (130, 25), "_gif/regler_knopf.gif": (10, 19),
         "_gif/wertung_box.gif": (17, 17), "_gif/wertung_off.gif": (11, 11), "_gif/wertung_def.gif": (11, 11),
+        "images/meister.gif": (152, 152), "images/torschuetzenkoenig.gif": (152, 122),
+        "images/pokal_national.gif": (152, 200), "images/pokal_europa.gif": (152, 200),
+        "images/pokal_champions.gif": (152, 200), "images/pokal_torjaeger.gif": (152, 200),
+        "images/historie.gif": (183, 242),
     }
     for name, (w, h) in (("bigbutton", (250, 30)), ("button", (130, 25)),
                          ("smallbutton", (25, 25)), ("placeholder", (18, 18))):

@@ -737,6 +737,157 @@ def crests(clubs_file):
         save_gif(img, "wappen/w%02d.gif" % k)
 
 
+# ---------------------------------------------------------------- season's end
+
+GOLD = (232, 186, 52)
+GOLD_DARK = (160, 118, 20)
+SILVER = (214, 218, 226)
+SILVER_DARK = (128, 134, 146)
+
+
+def framed(w, h, top, bottom):
+    img = Image.new("RGB", (w, h))
+    d = ImageDraw.Draw(img)
+    for y in range(h):
+        d.line([(0, y), (w, y)], fill=mix(top, bottom, y / max(1, h - 1)))
+    return img, d
+
+
+def frame_border(d, w, h):
+    d.rectangle([0, 0, w - 1, h - 1], outline=(20, 20, 20), width=2)
+
+
+def star(d, cx, cy, r, col):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    d.polygon(pts, fill=col)
+
+
+def cup(d, cx, top, width, height, metal, dark, handles="ears"):
+    """A trophy: bowl, stem, base; handles as ears or loops."""
+    bowl_h = int(height * 0.45)
+    bw = width // 2
+    d.pieslice([cx - bw, top - bowl_h, cx + bw, top + bowl_h], 0, 180, fill=metal, outline=dark, width=2)
+    d.rectangle([cx - bw, top - 4, cx + bw, top + 2], fill=dark)
+    if handles == "ears":
+        for sgn in (-1, 1):
+            x0 = cx + sgn * bw
+            box = [min(x0, x0 + sgn * bw * 0.6), top - 2, max(x0, x0 + sgn * bw * 0.6), top + bowl_h * 0.9]
+            d.ellipse(box, outline=dark, width=6)
+            d.ellipse(box, outline=metal, width=3)
+    else:
+        for sgn in (-1, 1):
+            x0 = cx + sgn * (bw - 4)
+            d.arc([x0 - 12, top + 4, x0 + 12, top + 34], 90 - sgn * 90 - 90, 90 - sgn * 90 + 90, fill=dark, width=4)
+    stem_top = top + bowl_h
+    d.rectangle([cx - 5, stem_top, cx + 5, stem_top + height * 0.25], fill=metal, outline=dark)
+    base_y = stem_top + height * 0.25
+    d.polygon([(cx - 22, base_y + 18), (cx + 22, base_y + 18), (cx + 12, base_y), (cx - 12, base_y)],
+              fill=metal, outline=dark)
+    d.rectangle([cx - 28, base_y + 18, cx + 28, base_y + 28], fill=(60, 40, 24), outline=(20, 20, 20))
+    # shine
+    d.line([(cx - bw * 0.55, top + 8), (cx - bw * 0.35, top + bowl_h * 0.7)], fill=(255, 250, 230), width=3)
+
+
+def caption(d, w, y, text, col=(250, 250, 250)):
+    f = font("DejaVuSans-Bold.ttf", 13)
+    tw = d.textlength(text, font=f)
+    d.text(((w - tw) / 2 + 1, y + 1), text, font=f, fill=(10, 10, 10))
+    d.text(((w - tw) / 2, y), text, font=f, fill=col)
+
+
+def boot_and_ball(d, x, y, scale, col):
+    s = scale
+    d.polygon([(x, y), (x + 18 * s, y), (x + 20 * s, y + 22 * s), (x + 46 * s, y + 30 * s),
+               (x + 48 * s, y + 38 * s), (x - 2 * s, y + 38 * s)], fill=col, outline=(20, 20, 20))
+    for i in range(4):
+        d.line([(x + 4 * s, y + (6 + 5 * i) * s), (x + 16 * s, y + (6 + 5 * i) * s)], fill=(250, 250, 250), width=2)
+    for i in range(4):
+        cx = x + (4 + 12 * i) * s
+        d.rectangle([cx, y + 38 * s, cx + 4 * s, y + 42 * s], fill=(20, 20, 20))
+
+
+def season_end():
+    # league champion: the plate with a laurel, 152 x 152
+    img, d = framed(152, 152, (30, 90, 50), (12, 40, 22))
+    for i in range(9):
+        a = math.pi * (0.15 + i * 0.09)
+        for sgn in (-1, 1):
+            px = 76 + sgn * 62 * math.cos(a)
+            py = 86 - 50 * math.sin(a) + 30
+            d.ellipse([px - 7, py - 4, px + 7, py + 4], fill=(70, 150, 60), outline=(20, 60, 24))
+    d.ellipse([26, 26, 126, 116], fill=SILVER, outline=SILVER_DARK, width=3)
+    d.ellipse([44, 42, 108, 100], fill=(236, 238, 242), outline=SILVER_DARK, width=2)
+    for i in range(12):
+        a = i * math.pi / 6
+        dot(d, (76 + 42 * math.cos(a), 71 + 37 * math.sin(a)), 3, GOLD)
+    draw_ball(d, 76, 71, 12)
+    caption(d, 152, 128, "MEISTER", GOLD)
+    frame_border(d, 152, 152)
+    save_gif(img, "images/meister.gif")
+
+    # league top scorer: golden boot and ball, 152 x 122
+    img, d = framed(152, 122, (40, 46, 70), (14, 16, 30))
+    for i in range(7):
+        star(d, 14 + i * 21, 12 + (i % 2) * 6, 4, (200, 200, 120))
+    boot_and_ball(d, 30, 34, 1.5, GOLD)
+    draw_ball(d, 118, 72, 13)
+    for i, r in enumerate((2, 3, 4)):
+        dot(d, (100 - i * 10, 76 + i), r, (150, 150, 170))
+    caption(d, 152, 100, "TORJÄGER", GOLD)
+    frame_border(d, 152, 122)
+    save_gif(img, "images/torschuetzenkoenig.gif")
+
+    # the three cup pictures and the cups' top scorer, 152 x 200
+    cups = [
+        ("images/pokal_national.gif", (120, 24, 30), (40, 8, 10), GOLD, GOLD_DARK, "loops", "POKAL"),
+        ("images/pokal_europa.gif", (24, 60, 130), (8, 20, 50), SILVER, SILVER_DARK, "loops", "EURO-POKAL"),
+        ("images/pokal_champions.gif", (16, 26, 80), (4, 6, 24), SILVER, SILVER_DARK, "ears", "CHAMPIONS"),
+    ]
+    for rel, top, bottom, metal, dark, handles, text in cups:
+        img, d = framed(152, 200, top, bottom)
+        if handles == "ears":
+            for i in range(8):
+                a = i * math.pi / 4
+                star(d, 76 + 60 * math.cos(a), 86 + 60 * math.sin(a), 7, (230, 230, 240))
+        elif "europa" in rel:
+            for i in range(12):
+                a = i * math.pi / 6
+                star(d, 76 + 58 * math.cos(a), 84 + 58 * math.sin(a), 5, (250, 214, 40))
+        cup(d, 76, 50, 64 if handles == "ears" else 70, 120, metal, dark, handles)
+        caption(d, 152, 176, text)
+        frame_border(d, 152, 200)
+        save_gif(img, rel)
+    img, d = framed(152, 200, (60, 60, 64), (20, 20, 24))
+    boot_and_ball(d, 34, 70, 1.6, GOLD)
+    draw_ball(d, 110, 52, 14)
+    star(d, 40, 40, 9, GOLD)
+    caption(d, 152, 176, "TORJÄGER", GOLD)
+    frame_border(d, 152, 200)
+    save_gif(img, "images/pokal_torjaeger.gif")
+
+    # history: a chronicle with a pennant, 183 x 242
+    img, d = framed(183, 242, (236, 226, 200), (200, 184, 150))
+    d.rectangle([24, 30, 160, 200], fill=(110, 40, 30), outline=(40, 14, 10), width=2)
+    d.rectangle([30, 34, 156, 196], fill=(130, 52, 38))
+    d.rectangle([24, 30, 36, 200], fill=(80, 26, 18))
+    d.rectangle([52, 60, 140, 96], fill=(236, 214, 160), outline=GOLD_DARK, width=2)
+    tf = font("DejaVuSerif-Bold.ttf", 15)
+    t = "CHRONIK"
+    tw = d.textlength(t, font=tf)
+    d.text((96 - tw / 2, 68), t, font=tf, fill=(60, 30, 14))
+    for i, y in enumerate((120, 140, 160)):
+        d.line([(56, y), (136 - i * 14, y)], fill=GOLD, width=2)
+    d.polygon([(118, 176), (176, 200), (118, 224)], fill=(20, 120, 60), outline=(10, 50, 24))
+    d.line([(118, 168), (118, 236)], fill=(60, 40, 20), width=3)
+    draw_ball(d, 48, 218, 12)
+    frame_border(d, 183, 242)
+    save_gif(img, "images/historie.gif")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--clubs", default=os.path.join(ROOT, "teams.txt"),
@@ -746,7 +897,7 @@ def main():
     parts = {
         "background": background, "buttons": buttons, "balls": balls, "pitch": pitch_picture,
         "kits": kits, "keepers": keepers, "bits": match_bits, "title": title_and_icon,
-        "crests": lambda: crests(args.clubs),
+        "crests": lambda: crests(args.clubs), "season_end": season_end,
     }
     chosen = [p for p in args.only.split(",") if p] or list(parts)
     for name in chosen:

@@ -26,6 +26,14 @@ const Spalte kLayout[Tabelle::kSpalten] = {
     {"N", 6180, 375, Qt::AlignRight},      {"Tore", 6720, 900, Qt::AlignHCenter},
     {"Diff.", 7740, 600, Qt::AlignRight},  {"Pkt.", 8520, 600, Qt::AlignRight},
 };
+// Opened by "Saisonergebnis" over the winner screens: leaving only uncovers
+// them one by one, so none is left beneath the hub when the season rolls over.
+bool nurSchliessen(Tabelle* t) {
+    if (game().TabelleOffen != kTrue) return false;
+    game().TabelleOffen = kFalse;
+    ScreenStack::instance().close(t);
+    return true;
+}
 constexpr int kKopfTop = 960, kErsteTop = 1260, kAbstand = 285;
 }  // namespace
 
@@ -95,6 +103,7 @@ void Tabelle::buttonReleased(int index) {
     button(0)->hide();
     Clock::yield();
     ScreenStack& s = ScreenStack::instance();
+    if (nurSchliessen(this)) return;
     s.show<Saisonmenu>();
     s.close(this);
 }
@@ -102,6 +111,7 @@ void Tabelle::buttonReleased(int index) {
 void Tabelle::endButtonReleased(int index) {
     ScreenStack& s = ScreenStack::instance();
     if (index == 0) {
+        if (nurSchliessen(this)) return;
         s.close(this);
         s.show<Saisonmenu>();
     }
