@@ -291,5 +291,33 @@ TEST_F(Wizard, NoClubEverTickedInBothLists) {
     EXPECT_TRUE(boxes_.empty());
 }
 
+TEST_F(Wizard, OneLeagueUsesTheFirstListAlone) {
+    GameState& g = game();
+    stack().show<Hauptmenu>();
+    Saisonoptionen* o = openOptions();
+    ASSERT_NE(o, nullptr);
+    chooseEntry(o, kLigen, " Nur eine Liga");
+    click(o->button(0));
+    auto* wahl = top<Teamauswahl>();
+    ASSERT_NE(wahl, nullptr);
+    CheckList* l1 = wahl->list(0);
+    EXPECT_EQ(l1->x(), tw(3480));
+    EXPECT_EQ(wahl->countLabel(0)->x(), tw(6240));
+    EXPECT_FALSE(wahl->list(1)->isVisible());
+    EXPECT_FALSE(wahl->countLabel(1)->isVisible());
+    EXPECT_FALSE(wahl->button(2)->isVisible());
+    for (int c = 1; c <= 18; ++c) clickItem(l1, QStringLiteral("Klub %1").arg(c));
+    EXPECT_TRUE(wahl->button(0)->isEnabled());
+    clickItem(l1, "Klub 30");
+    EXPECT_FALSE(wahl->button(0)->isEnabled());
+    EXPECT_EQ(wahl->countLabel(0)->text(), " 19 /  18");
+    grab(wahl, "Teamauswahl_eine_Liga");
+    g.KarriereModus = kTrue;
+    click(wahl->endButton(13));
+    EXPECT_EQ(screenNames(), std::vector<std::string>{"Hauptmenu"});
+    EXPECT_EQ(g.KarriereModus, kFalse);
+    for (int c = 1; c <= 36; ++c) EXPECT_EQ(g.Teams[c].Liga, 0) << c;
+}
+
 }  // namespace
 }  // namespace frb

@@ -43,8 +43,8 @@ Saisonoptionen::Saisonoptionen(QWidget* parent) : Screen("Saisonoptionen", paren
     const QFont plain = verdana(9.75, false, false);
     const QFont box = arial(9.75);
 
-    auto caption = [&](int k, const char* text, int left, int top, const QFont& f) {
-        QLabel* l = addLabel(QString::fromUtf8(text), twRect(left, top, 1680, 375), f, Qt::AlignLeft | Qt::AlignVCenter);
+    auto caption = [&](int k, const char* text, int left, int top, const QFont& f, int width = 1680) {
+        QLabel* l = addLabel(QString::fromUtf8(text), twRect(left, top, width, 375), f, Qt::AlignLeft | Qt::AlignVCenter);
         l->setObjectName(QStringLiteral("Label1_%1").arg(k));
         l->setStyleSheet(kSchwarz);
         label1_[k] = l;
@@ -87,18 +87,18 @@ Saisonoptionen::Saisonoptionen(QWidget* parent) : Screen("Saisonoptionen", paren
     for (int k : {4, 1, 3, 5, 6}) label1_[k]->move(tw(1200), label1_[k]->y());
 
     addCheckBox(kSaison, 720, 1680, true);
-    caption(0, "Saison", 1200, 1680, box);
+    caption(0, "Saison", 1200, 1680, box, 2400);
     addCheckBox(kEuropapokal, 720, 4560, true);
-    caption(7, "Europapokal", 1200, 4560, box);
+    caption(7, "Europapokal", 1200, 4560, box, 2400);
     addCheckBox(kPokal, 6120, 1680, true);
-    caption(8, "Nationaler Pokal", 6600, 1680, box);
+    caption(8, "Nationaler Pokal", 6600, 1680, box, 2400);
     addCheckBox(kChampions, 6120, 2760, true);
-    caption(9, "Champions League", 6600, 2760, box);
+    caption(9, "Champions League", 6600, 2760, box, 2400);
     addCheckBox(kQualifiziert, 6600, 3240, false);
-    caption(10, "qualifiziert", 7080, 3240, plain);
+    caption(10, "qualifiziert", 7080, 3240, plain, 1920);
     addCheckBox(kKarriere, 6120, 4560, false);
-    caption(11, "Karriere-Modus", 6600, 4560, box);
-    caption(12, "Dein Spielername:", 6600, 5160, plain);
+    caption(11, "Karriere-Modus", 6600, 4560, box, 2400);
+    caption(12, "Dein Spielername:", 6600, 5160, plain, 3135);
     text2_ = new QLineEdit(QString::fromUtf8(kStandardspieler), this);
     text2_->setObjectName("Text2");
     text2_->setGeometry(twRect(6600, 5520, 3135, 360));
