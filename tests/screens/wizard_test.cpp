@@ -51,7 +51,10 @@ protected:
     void SetUp() override {
         test::freshStart();
         Message::clearNextAnswers();
-        setSystemMessageHook([this](const QString& title, const QString&) { boxes_.push_back(title); });
+        setSystemMessageHook([this](const QString& title, const QString& text) {
+            boxes_.push_back(title);
+            boxTexts_.push_back(text);
+        });
         rng().setFixed(true);
         rng().seed(5);
         Screen::setPanelStyle(6301712, 120);
@@ -117,6 +120,7 @@ protected:
         QApplication::sendEvent(w, &release);
     }
     std::vector<QString> boxes_;
+    std::vector<QString> boxTexts_;
 };
 
 TEST_F(Wizard, OptionsLeagueChoiceAndClubChoiceLeadToTheHub) {
@@ -317,6 +321,74 @@ TEST_F(Wizard, OneLeagueUsesTheFirstListAlone) {
     EXPECT_EQ(screenNames(), std::vector<std::string>{"Hauptmenu"});
     EXPECT_EQ(g.KarriereModus, kFalse);
     for (int c = 1; c <= 36; ++c) EXPECT_EQ(g.Teams[c].Liga, 0) << c;
+}
+
+// The tick list toggles one entry per click or Space and nothing else.
+TEST_F(Wizard, TickListTogglesOneEntryAtATime) {
+    CheckList list(nullptr);
+    list.resize(200, 300);
+    list.setEntries({"A", "B", "C", "D", "E"});
+    list.show();
+    settle();
+    int releases = 0;
+    QObject::connect(&list, &CheckList::released, [&releases] { ++releases; });
+    auto at = [&list](int row) { return list.visualItemRect(list.item(row)).center(); };
+    auto mouse = [&list](QEvent::Type type, QPoint pos, Qt::KeyboardModifiers mods, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(pos), QPointF(list.viewport()->mapToGlobal(pos)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, mods);
+        QApplication::sendEvent(list.viewport(), &e);
+    };
+    auto key = [&list](int k, Qt::KeyboardModifiers mods) {
+        QKeyEvent press(QEvent::KeyPress, k, mods, k == Qt::Key_Space ? " " : "");
+        QKeyEvent release(QEvent::KeyRelease, k, mods, k == Qt::Key_Space ? " " : "");
+        QApplication::sendEvent(&list, &press);
+        QApplication::sendEvent(&list, &release);
+    };
+    EXPECT_EQ(list.currentRow(), -1);
+    // A drag from A over D ticks A alone.
+    mouse(QEvent::MouseButtonPress, at(0), Qt::NoModifier, Qt::LeftButton);
+    mouse(QEvent::MouseMove, at(3), Qt::NoModifier, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, at(3), Qt::NoModifier, Qt::NoButton);
+    EXPECT_EQ(list.tickCount(), 1);
+    EXPECT_TRUE(list.isTicked(0));
+    EXPECT_EQ(releases, 1);
+    // Shift and Ctrl clicks toggle the one entry, never a range.
+    for (Qt::KeyboardModifier m : {Qt::ShiftModifier, Qt::ControlModifier}) {
+        mouse(QEvent::MouseButtonPress, at(4), m, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at(4), m, Qt::NoButton);
+    }
+    EXPECT_EQ(list.tickCount(), 1);
+    EXPECT_FALSE(list.isTicked(4));
+    EXPECT_EQ(list.currentRow(), 4);
+    // Ctrl+A ticks nothing; Space toggles the current entry; the arrow moves it.
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(list.tickCount(), 1);
+    key(Qt::Key_Up, Qt::NoModifier);
+    key(Qt::Key_Space, Qt::NoModifier);
+    EXPECT_TRUE(list.isTicked(3));
+    EXPECT_EQ(list.tickCount(), 2);
+    EXPECT_EQ(releases, 6);
+    // Without a current entry Space changes nothing.
+    list.clearCurrent();
+    key(Qt::Key_Space, Qt::NoModifier);
+    EXPECT_EQ(list.tickCount(), 2);
+}
+
+// Should the first league ever come up short, the system box says so and
+// the choice stays open instead of setting up a league with gaps.
+TEST_F(Wizard, ShortFirstLeagueStaysOnTheLeagueChoice) {
+    stack().show<Hauptmenu>();
+    Teamauswahl* wahl = toLeagueChoice(4);
+    ASSERT_NE(wahl, nullptr);
+    for (int c = 1; c <= 3; ++c) clickItem(wahl->list(0), QStringLiteral("Klub %1").arg(c));
+    // Only a fault could enable "weiter" here.
+    wahl->button(0)->setEnabled(true);
+    click(wahl->button(0));
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_.front(), "Teamanzahl:  3");
+    EXPECT_EQ(boxTexts_.front(), QString::fromUtf8("Fehler bei Teamanzahlen für 1. Liga"));
+    EXPECT_EQ(top<Teamauswahl>(), wahl);
+    for (int c = 1; c <= 36; ++c) EXPECT_EQ(game().Teams[c].Liga, 0) << c;
 }
 
 }  // namespace
