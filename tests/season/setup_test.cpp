@@ -191,23 +191,54 @@ void scramble(GameState& g, int seed) {
         c.Verein = "Altverein";
         c.Meistertitel = kTrue;
     }
+    fill(g.EPokalPaarungen);
+    fill(g.CPokalPaarungen);
+    fill(g.CPokalHeimtore);
+    fill(g.PokalGasttore);
+    fill(g.EPokalGasttore);
+    fill(g.PokalReserveB);
+    fill(g.EPokalReserveA);
+    g.PokalTermin = g.EPokalTermin = g.PokalplanRunde = g.EPokalplanRunde = n(5);
+    g.CSpielplanRunde = g.CTabelleGruppe = g.EigenesSpielHeim = g.EigenesSpielGast = n(8);
+    g.PokalErsteHaelfte = g.EPokalErsteHaelfte = g.EPokalRundeAktiv = g.CPokalRundeAktiv = kTrue;
+    g.PokalNeueAuslosung = g.CPokalNeueAuslosung = g.ReserveMerker1 = kTrue;
+    g.Sieger2Offen = g.Sieger3Offen = g.Sieger4Offen = g.ErgebnisseBerechnet = kTrue;
+    g.EPokalErreicht = "Halbfinale";
+    g.CPokalErreicht = "Vorrunde";
+    g.EPokalReserveText = "y";
+    using F = Int16 Team::*;
+    const F felder[] = {&Team::Platz, &Team::Vorplatz, &Team::Punkte, &Team::Tore, &Team::Gegentore,
+                        &Team::Tordifferenz, &Team::Siege, &Team::Niederlagen, &Team::Unentschieden,
+                        &Team::ImPokal, &Team::PokalGelost, &Team::ImEPokal, &Team::EPokalGelost,
+                        &Team::EPokalStartrecht, &Team::PokalLosnummer, &Team::Aufsteiger, &Team::Absteiger,
+                        &Team::Meister, &Team::Pokalsieger, &Team::EPokalsieger, &Team::CPokalsieger,
+                        &Team::ImCPokal, &Team::CPokalLosnummer, &Team::GruppenPlatz, &Team::GruppenVorplatz,
+                        &Team::GruppenPunkte, &Team::GruppenTore, &Team::GruppenGegentore,
+                        &Team::GruppenTordifferenz, &Team::GruppenSiege, &Team::GruppenNiederlagen,
+                        &Team::GruppenUnentschieden, &Team::Gruppe, &Team::Gruppenposition, &Team::CPokalGelost,
+                        &Team::CPokalStartrecht, &Team::AuswaertsPlatz, &Team::AuswaertsVorplatz,
+                        &Team::AuswaertsPunkte, &Team::AuswaertsTore, &Team::AuswaertsGegentore,
+                        &Team::AuswaertsTordifferenz, &Team::AuswaertsSiege, &Team::AuswaertsNiederlagen,
+                        &Team::AuswaertsUnentschieden, &Team::HeimPlatz, &Team::HeimVorplatz, &Team::HeimPunkte,
+                        &Team::HeimTore, &Team::HeimGegentore, &Team::HeimTordifferenz, &Team::HeimSiege,
+                        &Team::HeimNiederlagen, &Team::HeimUnentschieden};
     for (int c = 0; c <= kClubCount; ++c) {
         Team& t = g.Teams[c];
-        t.Platz = t.Vorplatz = t.Punkte = t.Tore = t.HeimSiege = t.AuswaertsTore = n(18);
-        t.Verlauf = t.HeimVerlauf = t.GruppenVerlauf = "+-~";
+        for (F f : felder) t.*f = n(18);
+        t.Verlauf = t.HeimVerlauf = t.AuswaertsVerlauf = t.GruppenVerlauf = "+-~";
         for (auto& z : t.Ergebniszeilen) z = "2:1";
         for (auto& pv : t.Platzverlauf) pv = n(18);
-        t.Aufsteiger = t.Meister = t.Pokalsieger = t.CPokalStartrecht = b();
-        t.ImPokal = t.ImEPokal = t.ImCPokal = t.PokalGelost = b();
-        t.Gruppe = t.Gruppenposition = t.CPokalLosnummer = t.GruppenPunkte = n(8);
         t.Saisonmarke = "(M)";
-        t.Liga = static_cast<Int16>(c <= 36 ? n(2) : 0);
-        t.Listenplatz = static_cast<Int16>(c <= 36 ? n(30) : 0);
+        t.Liga = static_cast<Int16>(c >= 1 && c <= 36 ? n(2) : 0);
+        t.Listenplatz = static_cast<Int16>(c >= 1 && c <= 36 ? n(30) : 0);
     }
+    using S = Int16 Spieler::*;
+    const S zahlen[] = {&Spieler::Gesamttore, &Spieler::Ligatore, &Spieler::Pokaltore, &Spieler::EPokaltore,
+                        &Spieler::CPokaltore, &Spieler::Reservezaehler, &Spieler::Chancen, &Spieler::Rang,
+                        &Spieler::Bewertung};
     for (int j = 0; j <= kStrikerCount; ++j) {
         Spieler& s = g.Spielerliste[j];
-        s.Gesamttore = s.Ligatore = s.Pokaltore = s.EPokaltore = s.CPokaltore = s.Chancen = n(20);
-        s.Reservezaehler = s.Rang = n(20);
+        for (S f : zahlen) s.*f = n(20);
         s.Trefferquote = 0.5;
     }
 }
@@ -249,8 +280,16 @@ TEST(SeasonReset, ASecondSeasonStartsAsCleanAsAFreshRun) {
             EXPECT_EQ(u.Liga, f.Liga) << club;
             EXPECT_EQ(u.Listenplatz, f.Listenplatz) << club;
             EXPECT_EQ(u.PokalGelost, f.PokalGelost);
+            EXPECT_EQ(u.EPokalGelost, f.EPokalGelost);
+            EXPECT_EQ(u.GruppenVorplatz, f.GruppenVorplatz);
         }
-        for (int j = 0; j <= kStrikerCount; ++j) EXPECT_EQ(used->Spielerliste[j].Trefferquote, 0);
+        for (int j = 0; j <= kStrikerCount; ++j) {
+            EXPECT_EQ(used->Spielerliste[j].Trefferquote, 0);
+            EXPECT_EQ(used->Spielerliste[j].Bewertung, 0);
+        }
+        for (bool flag : {used->ErgebnisseBerechnet != 0, used->Sieger4Offen != 0, used->PokalNeueAuslosung != 0,
+                          used->EPokalRundeAktiv != 0})
+            EXPECT_FALSE(flag);
     }
     rng().setFixed(false);
 }
