@@ -169,6 +169,7 @@ TEST_F(Wizard, OptionsLeagueChoiceAndClubChoiceLeadToTheHub) {
     // A click on the background closes an open list.
     click(o->endButton(2));
     EXPECT_TRUE(o->list(kTeams)->isVisible());
+    grab(o, "Saisonoptionen_Liste");
     test::sendMouse(o, QEvent::MouseButtonRelease, QPoint(20, 450));
     EXPECT_FALSE(o->list(kTeams)->isVisible());
 

@@ -64,8 +64,7 @@ Saisonoptionen::Saisonoptionen(QWidget* parent) : Screen("Saisonoptionen", paren
                             {kRunden, 3, 3360, "Begegnungen:", 510},      {kAufAbsteiger, 5, 3960, "Auf / Absteiger:", 990},
                             {kEuroquali, 6, 5160, "Euroquali.:", 510}};
     for (const Zeile& z : zeilen) {
-        caption(z.caption, z.text, 720, z.top, plain);
-        label1_[z.caption]->move(tw(720), tw(z.top));
+        caption(z.caption, z.text, 1200, z.top, plain);
         drop_[z.liste] = addDropDown(kDropButton[z.liste], QRect(2880, z.top, 2295, 375), QRect(2880, z.top, 2295, z.listHeight));
         DropDown& d = drop_[z.liste];
         d.button->move(tw(5280), tw(z.top));
@@ -83,8 +82,6 @@ Saisonoptionen::Saisonoptionen(QWidget* parent) : Screen("Saisonoptionen", paren
             showForm();
         });
     }
-    // The row captions stand at 1200 as the boxes' captions do.
-    for (int k : {4, 1, 3, 5, 6}) label1_[k]->move(tw(1200), label1_[k]->y());
 
     addCheckBox(kSaison, 720, 1680, true);
     caption(0, "Saison", 1200, 1680, box, 2400);
@@ -116,7 +113,7 @@ Saisonoptionen::Saisonoptionen(QWidget* parent) : Screen("Saisonoptionen", paren
     addButton(0, 8400, 6960, "weiter");
     addEndButton(13, kBackX, kTitleY, "<");
     addEndButton(0, kMinimiseX, kTitleY, "_");
-    addEndButton(12, kCloseX, kTitleY, "X")->caption()->setFont(verdana(14.25));
+    addEndButton(12, kCloseX, kTitleY, "X");
     // Open lists lie over the rows below them.
     for (int k = 1; k <= 5; ++k) drop_[k].list->raise();
 }

@@ -35,7 +35,7 @@ Teamauswahl::Teamauswahl(QWidget* parent) : Screen("Teamauswahl", parent) {
     addButton(0, 8400, 6960, "weiter")->setEnabled(false);
     addEndButton(13, kBackX, kTitleY, "<");
     addEndButton(0, kMinimiseX, kTitleY, "_");
-    addEndButton(12, kCloseX, kTitleY, "X")->caption()->setFont(verdana(14.25));
+    addEndButton(12, kCloseX, kTitleY, "X");
 }
 
 void Teamauswahl::Load() {

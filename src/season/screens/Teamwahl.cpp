@@ -28,7 +28,7 @@ Teamwahl::Teamwahl(QWidget* parent) : Screen("Teamwahl", parent) {
     addButton(0, 8400, 6960, "weiter");
     addEndButton(13, kBackX, kTitleY, "<");
     addEndButton(0, kMinimiseX, kTitleY, "_");
-    addEndButton(12, kCloseX, kTitleY, "X")->caption()->setFont(verdana(14.25));
+    addEndButton(12, kCloseX, kTitleY, "X");
 }
 
 void Teamwahl::Load() {
