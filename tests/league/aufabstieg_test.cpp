@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "../season/SeasonFixture.h"
+#include "../season/TwoLeagues.h"
 #include "league/AufAbstieg.h"
 #include "league/Tabelle.h"
 #include "platform/base/Random.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SeasonFixture.h"
+#include "TwoLeagues.h"
 #include "season/HistorieText.h"
 
 namespace frb {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "SeasonFixture.h"
+#include "TwoLeagues.h"
 #include "league/AufAbstieg.h"
 #include "league/Tabelle.h"
 #include "platform/base/Random.h"

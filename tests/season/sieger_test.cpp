@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "SeasonFixture.h"
+#include "TwoLeagues.h"
 #include "league/AufAbstieg.h"
 #include "platform/base/Random.h"
 #include "season/SiegerWahl.h"
