@@ -3,8 +3,12 @@
 // scorers; and saving and loading a game through the save and load screens.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "ScreenTestSupport.h"
@@ -662,6 +666,83 @@ TEST_F(LeagueScreens, FixtureAndResultRowsSitOnTheirTwips) {
                            Knopf{plan->endButton(2), 5400, 6960}, Knopf{plan->endButton(5), 9000, 120},
                            Knopf{plan->endButton(4), 9480, 120}, Knopf{plan->endButton(3), 9960, 120}})
         EXPECT_EQ(k.b->pos(), QPoint(tw(k.left), tw(k.top))) << k.b->objectName().toStdString();
+}
+
+// A German desktop: the toolkit's default locale and the C library's both
+// use the decimal comma, as they do once QApplication has called setlocale.
+class GermanDesktop {
+public:
+    GermanDesktop() : qtBefore_(QLocale()) {
+        if (const char* c = std::setlocale(LC_ALL, nullptr)) cBefore_ = c;
+        active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    ~GermanDesktop() {
+        std::setlocale(LC_ALL, cBefore_.c_str());
+        QLocale::setDefault(qtBefore_);
+    }
+    bool active() const { return active_; }
+
+private:
+    QLocale qtBefore_;
+    std::string cBefore_ = "C";
+    bool active_ = false;
+};
+
+TEST_F(LeagueScreens, GermanDesktopKeepsTheDecimalPointOnScreensAndInFiles) {
+    GermanDesktop german;
+    if (!german.active()) GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (tools/deps.sh generates it)";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 7.5);
+    ASSERT_STREQ(probe, "7,5") << "the C library must really write a comma now";
+
+    GameState& g = game();
+    for (int c = 1; c <= 18; ++c) g.Teams[c].Offensive = 7.5, g.Teams[c].Defensive = 6.625;
+    g.Teams[kOwnClub].Offensive = 0.25;
+
+    click(stack().show<Saisonmenu>()->button(0));
+    auto* plan = top<Spielplan>();
+    ASSERT_NE(plan, nullptr);
+    for (const Spielplan::Reihe& r : plan->reihen()) {
+        const QString links = r.labListe1->text() == fromUtf8(g.Teams[kOwnClub].Name) ? "Platz: 1  Off: .25  Def: 6.625"
+                                                                                       : "Platz: 1  Off: 7.5  Def: 6.625";
+        const QString rechts = r.labListe2->text() == fromUtf8(g.Teams[kOwnClub].Name) ? "Platz: 1  Off: .25  Def: 6.625"
+                                                                                        : "Platz: 1  Off: 7.5  Def: 6.625";
+        EXPECT_EQ(r.labListe11->text(), links);
+        EXPECT_EQ(r.labListe12->text(), rechts);
+    }
+    grab(plan, "Spielplan_deutsch");
+
+    click(plan->reihen()[1].labListe1);
+    auto* info = top<Teaminfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(label(info, "labWerte"), "Off: 7.5  Def: 6.625");
+    click(info->endButton(0));
+    click(top<Spielplan>()->endButton(5));
+
+    // The save game is written and read back with points, whatever the desktop says.
+    ASSERT_TRUE(SpielstandSchreiben(g, "deutsch.frb", nullptr));
+    QFile f("deutsch.frb");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> zeilen = f.readAll().split('\n');
+    ASSERT_GT(zeilen.size(), 3);
+    EXPECT_EQ(zeilen[1], " 7.5 \r");
+    EXPECT_EQ(zeilen[2], " 6.625 \r");
+    auto gelesen = std::make_unique<GameState>();
+    std::string fehler;
+    ASSERT_TRUE(SpielstandLesen(*gelesen, "deutsch.frb", &fehler)) << fehler;
+    EXPECT_EQ(gelesen->Teams[1].Offensive, 7.5);
+    EXPECT_EQ(gelesen->Teams[kOwnClub].Offensive, 0.25);
+
+    // The scorers' hit rate alone follows the desktop: that column is meant
+    // to read in the user's own notation.
+    g.Spielerliste[1].Gesamttore = 3;
+    g.Spielerliste[1].Chancen = 10;
+    g.Spielerliste[1].Trefferquote = 0.3;
+    click(top<Saisonmenu>()->bigButton(3));
+    auto* tt = top<TorTabelle>();
+    ASSERT_NE(tt, nullptr);
+    EXPECT_EQ(tt->zelle(1, 4)->text(), "0,3");
 }
 
 }  // namespace
