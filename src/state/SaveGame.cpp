@@ -419,7 +419,9 @@ bool SpielstandLesen(GameState& g, const std::string& path, std::string* error) 
 }
 
 bool isValidSaveName(const std::string& name) {
-    if (name.empty()) return false;
+    if (name.empty() || name[0] == '.') return false;
+    // The name goes to the file system as it is held, in UTF-8 bytes.
+    if (name.size() + kSaveSuffixLength + kTempSuffixLength > kMaxFileNameBytes) return false;
     if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
     if (name.find("..") != std::string::npos) return false;
     for (unsigned char c : name)

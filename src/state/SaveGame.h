@@ -27,7 +27,10 @@ bool SpielstandLesen(GameState& g, const std::string& path, std::string* error);
 // failure message ("Fehler beim Speichern!" / "Fehler beim Auto-Speichern!").
 bool SpielstandSpeichern(GameState& g);
 
-// A name the save screen may use: not empty, no folder parts, no control characters.
+// A name the save screen may use: not empty, no folder parts, no control
+// characters, no leading "." (the file would be hidden from the load list),
+// and short enough that the file and its temporary twin fit the file system.
+constexpr std::size_t kSaveSuffixLength = 4;  // ".frb"
 bool isValidSaveName(const std::string& name);
 
 // The parts behind the routines, usable without any file.

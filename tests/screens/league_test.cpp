@@ -343,7 +343,10 @@ TEST_F(LeagueScreens, SaveUnderATypedNameAndLoadItFromTheMainMenu) {
     grab(save, "Save");
 
     // A refused name: told, nothing written, the screen stays for another try.
-    for (const char* bad : {"", "../Nachbar", "ab/cd", "ab\\cd", "Tab\tName"}) {
+    // A leading point would hide the file from the load list; 242 bytes and
+    // more leave no room for the temporary file beside it.
+    const std::string zuLang(242, 'x');
+    for (const char* bad : {"", "../Nachbar", "ab/cd", "ab\\cd", "Tab\tName", ".versteckt", zuLang.c_str()}) {
         save->nameBox()->setText(QString::fromUtf8(bad));
         Message::setNextAnswer("OK");
         click(save->button(0));
@@ -382,6 +385,42 @@ TEST_F(LeagueScreens, SaveUnderATypedNameAndLoadItFromTheMainMenu) {
     EXPECT_EQ(screenNames(), (std::vector<std::string>{"Saisonmenu", "Tabelle"}));
     EXPECT_EQ(g.LigaSpieltag, 3);
     EXPECT_EQ(g.Teams[kOwnClub].Punkte, 7);
+}
+
+TEST_F(LeagueScreens, ASaveThatVanishedBeforeLoadingIsToldAndTheListIsReadAgain) {
+    ASSERT_TRUE(SpielstandSchreiben(game(), "bleibt.frb", nullptr));
+    ASSERT_TRUE(SpielstandSchreiben(game(), "weg.frb", nullptr));
+    auto* menu = stack().show<Hauptmenu>();
+    click(menu->bigButton(4));
+    auto* laden = top<Laden>();
+    ASSERT_NE(laden, nullptr);
+    ASSERT_EQ(laden->fileList()->count(), 2);
+    clickItem(laden->fileList(), "weg.frb");
+    ASSERT_TRUE(QFile::remove("weg.frb"));
+    ASSERT_TRUE(SpielstandSchreiben(game(), "neu.frb", nullptr));
+    Message::setNextAnswer("OK");
+    click(laden->button(0));
+    EXPECT_EQ(game().MessageTitel, "Fehler beim Laden!");
+    EXPECT_EQ(top<Laden>(), laden);
+    QStringList liste;
+    for (int i = 0; i < laden->fileList()->count(); ++i) liste << laden->fileList()->item(i)->text();
+    EXPECT_EQ(liste, (QStringList{"bleibt.frb", "neu.frb"}));
+    EXPECT_FALSE(laden->button(0)->isEnabled()) << "nothing is chosen any more";
+
+    // A damaged file that is still there stays chosen for another try.
+    QFile kaputt("neu.frb");
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("kaputt\r\n");
+    kaputt.close();
+    clickItem(laden->fileList(), "neu.frb");
+    Message::setNextAnswer("OK");
+    click(laden->button(0));
+    ASSERT_NE(laden->fileList()->currentItem(), nullptr);
+    EXPECT_EQ(laden->fileList()->currentItem()->text(), "neu.frb");
+    EXPECT_TRUE(laden->button(0)->isEnabled());
+    clickItem(laden->fileList(), "bleibt.frb");
+    click(laden->button(0));
+    EXPECT_NE(top<Tabelle>(), nullptr);
 }
 
 TEST_F(LeagueScreens, LoadingWithoutALeagueOpensOnlyTheHub) {

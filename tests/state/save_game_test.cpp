@@ -423,9 +423,42 @@ TEST_F(SaveGameTest, TheSaveRoutineWritesIntoTheCurrentFolderAndReportsItsOutcom
 }
 
 TEST(SaveNames, OnlyPlainNamesAreAccepted) {
-    for (const char* ok : {"autosave", "Saison 1", "a.b", "M\u00fcller*?"}) EXPECT_TRUE(isValidSaveName(ok)) << ok;
-    for (const char* bad : {"", "a/b", "a\\b", "..", "x..y", "tab\there", "nl\n", "del\x7f"})
+    for (const char* ok : {"autosave", "Saison 1", "a.b", "M\u00fcller*?", "Ende."}) EXPECT_TRUE(isValidSaveName(ok)) << ok;
+    for (const char* bad : {"", "a/b", "a\\b", "..", "x..y", "tab\there", "nl\n", "del\x7f", ".versteckt", "."})
         EXPECT_FALSE(isValidSaveName(bad)) << bad;
+}
+
+// The file and its temporary twin (name, ".frb", ".tmpXXXXXX") must fit the
+// 255 bytes a file name may have: every accepted name really saves.
+TEST_F(SaveGameTest, EveryNameOfAcceptedLengthSavesAndLongerOnesAreRefused) {
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(dir_);
+    auto g = filled(42);
+    // 120 umlauts are 240 bytes in UTF-8: one more byte fits, two do not.
+    std::string umlaute;
+    for (int i = 0; i < 120; ++i) umlaute += "\u00fc";
+    struct Case {
+        std::string name;
+        bool ok;
+    };
+    const Case cases[] = {
+        {std::string(241, 'a'), true},  {std::string(242, 'a'), false}, {std::string(251, 'a'), false},
+        {umlaute + "a", true},          {umlaute + "ab", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        EXPECT_EQ(isValidSaveName(c.name), c.ok);
+        g->Spielstandname = c.name;
+        EXPECT_EQ(SpielstandSpeichern(*g), c.ok);
+        EXPECT_EQ(g->SpeichernFehler, c.ok ? kFalse : kTrue);
+        EXPECT_EQ(fs::exists(dir_ / (c.name + ".frb")), c.ok);
+        if (c.ok) {
+            std::string err;
+            auto back = filled(43);
+            EXPECT_TRUE(SpielstandLesen(*back, c.name + ".frb", &err)) << err;
+        }
+    }
+    fs::current_path(oldCwd);
 }
 
 // Every line of the file is read into a field of its own and written back
