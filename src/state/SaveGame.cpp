@@ -334,14 +334,18 @@ struct Reader {
     void pokalRunde(GameState& g) {
         auto l = next();
         if (!l) return;
-        if (strictNumber(*l) || l->find_first_not_of(' ') == std::string::npos) {
-            auto w = toInt16(valueOf(*l));
-            if (!w || *w < 0 || *w > 6) return fail("Die Pokalrunde muss zwischen 0 und 6 liegen.");
-            g.PokalRunde = *w;
-            g.PokalRundeGesetzt = true;
-        } else {
-            fail("Hier wird eine Zahl erwartet.");
+        // An empty line is a round never set: it counts as 0 and stays unset,
+        // so the next save writes the empty line again.
+        if (l->find_first_not_of(' ') == std::string::npos) {
+            g.PokalRunde = 0;
+            g.PokalRundeGesetzt = false;
+            return;
         }
+        if (!strictNumber(*l)) return fail("Hier wird eine Zahl erwartet.");
+        auto w = toInt16(valueOf(*l));
+        if (!w || *w < 0 || *w > 6) return fail("Die Pokalrunde muss zwischen 0 und 6 liegen.");
+        g.PokalRunde = *w;
+        g.PokalRundeGesetzt = true;
     }
     void strikerDone(Spieler& s) {
         if (!error && s.Chancen > 0) s.Trefferquote = static_cast<double>(s.Gesamttore) / s.Chancen;

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 
@@ -84,7 +86,9 @@ public:
         g.LigaSpieltag = num(0, g.AnzahlSpieltage), g.Spielplanzeile = text();
         for (auto& v : g.MeldungGezeigt) v = yes();
         g.StaerkeAngepasst = yes();
-        g.PokalRunde = num(0, 6), g.PokalRundeGesetzt = true;
+        // An unset round counts as 0.
+        g.PokalRundeGesetzt = num(0, 3) != 0;
+        g.PokalRunde = g.PokalRundeGesetzt ? num(0, 6) : 0;
         fillCup(g.PokalPaarungen, g.PokalHeimteams, g.PokalGastteams, g.PokalHeimtore, g.PokalGasttore);
         fillCup(g.EPokalPaarungen, g.EPokalHeimteams, g.EPokalGastteams, g.EPokalHeimtore, g.EPokalGasttore);
         fillCup(g.CPokalPaarungen, g.CPokalHeimteams, g.CPokalGastteams, g.CPokalHeimtore, g.CPokalGasttore);
@@ -277,6 +281,29 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
     }
 }
 
+// A loaded game saved again gives the same file, byte for byte: nothing the
+// reader does (an unset cup round above all) changes a line on the way.
+TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameBytes) {
+    const std::string second = (dir_ / "wieder.frb").string();
+    int unset = 0;
+    auto g = std::make_unique<GameState>();
+    for (unsigned seed = 1000; seed < 1100; ++seed) {
+        SCOPED_TRACE(seed);
+        auto src = filled(seed);
+        unset += !src->PokalRundeGesetzt;
+        std::string err;
+        ASSERT_TRUE(SpielstandSchreiben(*src, file_, &err)) << err;
+        Filler(seed + 7).fill(*g);
+        ASSERT_TRUE(SpielstandLesen(*g, file_, &err)) << err;
+        ASSERT_TRUE(SpielstandSchreiben(*g, second, &err)) << err;
+        std::ifstream a(file_, std::ios::binary), b(second, std::ios::binary);
+        const std::string first((std::istreambuf_iterator<char>(a)), {}), again((std::istreambuf_iterator<char>(b)), {});
+        ASSERT_EQ(first.size(), again.size());
+        EXPECT_TRUE(first == again);
+    }
+    EXPECT_GT(unset, 10) << "the states must include unset cup rounds";
+}
+
 TEST_F(SaveGameTest, LoadingRecomputesHitRatesAndReadsLooseForms) {
     auto src = filled(5);
     src->Spielerliste[10].Chancen = 3, src->Spielerliste[10].Gesamttore = 2;
@@ -299,7 +326,7 @@ TEST_F(SaveGameTest, LoadingRecomputesHitRatesAndReadsLooseForms) {
     EXPECT_DOUBLE_EQ(dst->Spielerliste[10].Trefferquote, 2.0 / 3.0);
     EXPECT_EQ(dst->Spielerliste[11].Trefferquote, 0.75);
     EXPECT_EQ(dst->PokalRunde, 0);
-    EXPECT_TRUE(dst->PokalRundeGesetzt);
+    EXPECT_FALSE(dst->PokalRundeGesetzt) << "an empty line stays an unset round";
     EXPECT_EQ(dst->LigaAktiv, kTrue);
     EXPECT_EQ(dst->PokalAktiv, kFalse);
 }
@@ -468,7 +495,7 @@ TEST_F(SaveGameTest, EveryNameOfAcceptedLengthSavesAndLongerOnesAreRefused) {
 // repeated ones by their first unit.
 TEST_F(SaveGameTest, EveryLineLandsInItsOwnField) {
     auto src = filled(51);
-    src->PokalRunde = 3;
+    src->PokalRunde = 3, src->PokalRundeGesetzt = true;
     src->EigeneSchluesselzahl = 1;  // fits a league two clubs smaller
     // Striker 0 without chances: his hit rate is kept as read, not recomputed.
     src->Spielerliste[0].Chancen = 0, src->Spielerliste[0].Gesamttore = 0, src->Spielerliste[0].Trefferquote = 0;
