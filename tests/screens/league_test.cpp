@@ -84,6 +84,9 @@ void prepareSeason(GameState& g) {
     g.EigeneLiga = 1;
     g.SaisonkalenderLaenge = 34;
     for (int d = 1; d <= 34; ++d) g.Saisonkalender[d] = 1;
+    // Pairings as a played matchday leaves them, for tests that jump ahead
+    // in the season; playing a matchday sets its own.
+    for (int i = 1; i <= 9; ++i) g.LigaPaarungen[i][1] = static_cast<Int16>(i), g.LigaPaarungen[i][2] = static_cast<Int16>(19 - i);
     g.Simulation = 1;
 }
 
