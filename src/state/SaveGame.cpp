@@ -469,6 +469,12 @@ bool SpielstandLesen(GameState& g, const std::string& path, std::string* error) 
     }
     g.Dateiname = path;
     g.SpieldatenGeaendert = kFalse;
+    // A loaded game starts at the hub, where no day is being played: a flag
+    // left from a plan screen of the game before would make the next plan
+    // show a day after the loaded one. The champions league keeps its saved flag.
+    g.LigaSpieltagAktiv = kFalse;
+    g.PokalRundeAktiv = kFalse;
+    g.EPokalRundeAktiv = kFalse;
     return true;
 }
 

@@ -16,8 +16,9 @@ bool SpielstandSchreiben(const GameState& g, const std::string& path, std::strin
 
 // Reads a save game. The file is checked whole before anything in g changes;
 // on success every saved value is replaced, Dateiname becomes path and
-// SpieldatenGeaendert is cleared, everything the file does not hold keeps
-// its value. On refusal g is untouched and *error holds the message.
+// SpieldatenGeaendert is cleared, and so are the being-played flags of the
+// league, the national and the European cup (the game goes on at the hub);
+// everything else the file does not hold keeps its value. On refusal g is untouched and *error holds the message.
 // The load screen does the rest after a success: close Hauptmenu, open
 // Saisonmenu, and Tabelle on top of it when LigaAktiv is true.
 bool SpielstandLesen(GameState& g, const std::string& path, std::string* error);

@@ -426,6 +426,56 @@ TEST_F(LeagueScreens, ASaveThatVanishedBeforeLoadingIsToldAndTheListIsReadAgain)
     EXPECT_NE(top<Tabelle>(), nullptr);
 }
 
+TEST_F(LeagueScreens, ALoadedGameStartsWithNoDayBeingPlayed) {
+    GameState& g = game();
+    // The game at its season's end, saved.
+    g.LigaSpieltag = 34;
+    g.SaisonkalenderPosition = 34;
+    ASSERT_TRUE(SpielstandSchreiben(g, "saisonende.frb", nullptr));
+
+    // Another game of this run: a matchday's plan left in play mode, cup rounds under way.
+    g.LigaSpieltag = 5;
+    g.SaisonkalenderPosition = 5;
+    auto* hub = stack().show<Saisonmenu>();
+    click(hub->button(0));
+    auto* plan = top<Spielplan>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->title()->text(), " 6. Spieltag");
+    click(plan->endButton(5));
+    ASSERT_EQ(top<Saisonmenu>(), hub);
+    ASSERT_EQ(g.LigaSpieltagAktiv, kTrue);
+    g.PokalRundeAktiv = kTrue;
+    g.EPokalRundeAktiv = kTrue;
+    g.CPokalRundeAktiv = kTrue;
+
+    Message::setNextAnswer("NEIN");
+    click(hub->endButton(0));
+    auto* menu = top<Hauptmenu>();
+    ASSERT_NE(menu, nullptr);
+    click(menu->bigButton(4));
+    auto* laden = top<Laden>();
+    ASSERT_NE(laden, nullptr);
+    clickItem(laden->fileList(), "saisonende.frb");
+    click(laden->button(0));
+    settle();
+    EXPECT_EQ(g.LigaSpieltagAktiv, kFalse);
+    EXPECT_EQ(g.PokalRundeAktiv, kFalse);
+    EXPECT_EQ(g.EPokalRundeAktiv, kFalse);
+    EXPECT_EQ(g.CPokalRundeAktiv, kFalse) << "saved as false, read as it is";
+
+    click(top<Tabelle>()->button(0));
+    hub = top<Saisonmenu>();
+    ASSERT_NE(hub, nullptr);
+    g.MessageTitel.clear();
+    click(hub->bigButton(1));
+    plan = top<Spielplan>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->title()->text(), " 34. Spieltag");
+    EXPECT_EQ(g.MessageTitel, "") << g.MessageText;
+    EXPECT_FALSE(plan->button(0)->isVisibleTo(plan)) << "nothing left to play";
+    EXPECT_TRUE(plan->reihen()[0].labTor1->isVisibleTo(plan));
+}
+
 TEST_F(LeagueScreens, LoadingWithoutALeagueOpensOnlyTheHub) {
     game().LigaAktiv = kFalse;
     ASSERT_TRUE(SpielstandSchreiben(game(), "ohne Liga.frb", nullptr));

@@ -258,6 +258,7 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
         EXPECT_EQ(onDisk->size(), 17206u);
 
         auto dst = filled(seed + 100);  // different values everywhere, unsaved ones included
+        dst->LigaSpieltagAktiv = dst->PokalRundeAktiv = dst->EPokalRundeAktiv = kTrue;
         const auto before = std::make_unique<GameState>(*dst);
         dst->SpieldatenGeaendert = kTrue;
         ASSERT_TRUE(SpielstandLesen(*dst, file_, &err)) << err;
@@ -291,7 +292,11 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
         EXPECT_EQ(dst->AlphaBlending, before->AlphaBlending);
         EXPECT_EQ(dst->Level, before->Level);
         EXPECT_EQ(dst->TeaminfoTeam, before->TeaminfoTeam);
-        EXPECT_EQ(dst->LigaSpieltagAktiv, before->LigaSpieltagAktiv);
+        // ...except the days being played: a loaded game starts at the hub.
+        EXPECT_EQ(dst->LigaSpieltagAktiv, kFalse);
+        EXPECT_EQ(dst->PokalRundeAktiv, kFalse);
+        EXPECT_EQ(dst->EPokalRundeAktiv, kFalse);
+        EXPECT_EQ(dst->CPokalRundeAktiv, src->CPokalRundeAktiv) << "saved, so read as it is";
         EXPECT_EQ(dst->AufAbstiegBerechnet, before->AufAbstiegBerechnet);
         EXPECT_EQ(dst->SpielplanSpieltag, before->SpielplanSpieltag);
         EXPECT_EQ(dst->PokalNeueAuslosung, before->PokalNeueAuslosung);
