@@ -476,6 +476,44 @@ TEST_F(LeagueScreens, ALoadedGameStartsWithNoDayBeingPlayed) {
     EXPECT_TRUE(plan->reihen()[0].labTor1->isVisibleTo(plan));
 }
 
+TEST_F(LeagueScreens, AMatchdayWhoseLineIsRefusedShowsNoPairings) {
+    // A template of its own, damaged while the screen is open.
+    ASSERT_TRUE(QFile::remove("splan"));
+    ASSERT_TRUE(QDir().mkdir("splan"));
+    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(FRB_DATA_DIR)).filePath("splan/SPLAN.018"), "splan/SPLAN.018"));
+    auto* hub = stack().show<Saisonmenu>();
+    click(hub->bigButton(1));
+    auto* plan = top<Spielplan>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->title()->text(), " 1. Spieltag");
+    ASSERT_FALSE(plan->reihen()[0].labListe1->text().isEmpty());
+
+    QFile kaputt("splan/SPLAN.018");
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    kaputt.write("0102\r\n");
+    kaputt.close();
+    Message::setNextAnswer("OK");
+    click(plan->endButton(2));
+    settle();
+    EXPECT_EQ(game().MessageTitel, "Fehler im Spielplan!") << game().MessageText;
+    EXPECT_EQ(plan->title()->text(), " 2. Spieltag");
+    for (const Spielplan::Reihe& r : plan->reihen()) {
+        EXPECT_EQ(r.labListe1->text(), "");
+        EXPECT_EQ(r.labListe2->text(), "");
+        EXPECT_FALSE(r.labT->isVisibleTo(plan));
+        EXPECT_FALSE(r.labTor1->isVisibleTo(plan));
+    }
+    grab(plan, "Spielplan_abgelehnt");
+
+    // The next matchday that can be read shows its pairings again.
+    ASSERT_TRUE(QFile::remove("splan/SPLAN.018"));
+    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(FRB_DATA_DIR)).filePath("splan/SPLAN.018"), "splan/SPLAN.018"));
+    click(plan->endButton(2));
+    EXPECT_EQ(plan->title()->text(), " 3. Spieltag");
+    EXPECT_FALSE(plan->reihen()[0].labListe1->text().isEmpty());
+    EXPECT_TRUE(plan->reihen()[0].labT->isVisibleTo(plan));
+}
+
 TEST_F(LeagueScreens, LoadingWithoutALeagueOpensOnlyTheHub) {
     game().LigaAktiv = kFalse;
     ASSERT_TRUE(SpielstandSchreiben(game(), "ohne Liga.frb", nullptr));
