@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 
 #include "ScreenTestSupport.h"
 #include "editor/screens/Internetupdate.h"
@@ -191,6 +192,80 @@ TEST_F(ShellTest, MissingTeamFileIsToldThroughTheMessageBoxOnce) {
     EXPECT_TRUE(game().MessageAntwort.empty());
     EXPECT_EQ(stack().top(), s);
     EXPECT_EQ(text(s, "Label1"), "Version: 2.0 Build: 134") << "the screen carries on after the notice";
+}
+
+// A team file the game cannot use gives way to the delivered one, and is
+// left on disk as it was; without either the game cannot start.
+TEST_F(ShellTest, RefusedTeamFileFallsBackToTheDeliveredClubs) {
+    QFile org("teamsorg.txt");
+    ASSERT_TRUE(org.open(QIODevice::ReadOnly));
+    const QByteArray delivered = org.readAll();
+    org.close();
+    const QByteArray damaged = "Nur ein Verein\r\n 5 \r\n";
+    struct Case {
+        const char* name;
+        const QByteArray* teams;  // nullptr: no teams.txt
+        bool orgThere;
+        const char* says;
+        int ended;
+    } cases[] = {
+        {"damaged", &damaged, true, "stattdessen die mitgelieferten Vereine aus teamsorg.txt", 0},
+        {"missing", nullptr, true, "stattdessen die mitgelieferten Vereine aus teamsorg.txt", 0},
+        {"both refused", &damaged, false, "Ohne Vereine kann das Spiel nicht gestartet werden.", 1},
+    };
+    ASSERT_TRUE(QFile::rename("teams.txt", "teams.keep"));
+    ASSERT_TRUE(QFile::rename("teamsorg.txt", "teamsorg.keep"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::freshStart();
+        ended_ = 0;
+        QFile::remove("teams.txt");
+        QFile::remove("teamsorg.txt");
+        if (c.teams) {
+            QFile f("teams.txt");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*c.teams);
+        }
+        if (c.orgThere) {
+            ASSERT_TRUE(QFile::copy("teamsorg.keep", "teamsorg.txt"));
+        }
+        bool okOnly = false;
+        WhenOnTop<Message> answer([&](Message* m) {
+            okOnly = m->button(0)->isVisibleTo(m) && !m->button(1)->isVisibleTo(m);
+            // The whole notice fits its label, set smaller if need be.
+            const QLabel* l = m->findChild<QLabel*>("labMainTitel");
+            const QRect room(0, 0, l->width(), 100000);
+            EXPECT_LE(QFontMetrics(l->font()).boundingRect(room, Qt::TextWordWrap, l->text()).height(), l->height());
+            test::grab(m, (std::string("Teamdatei ") + c.name).c_str());
+            click(m->button(0));
+        });
+        startScreen();
+        settle();
+        EXPECT_EQ(answer.times(), 1);
+        EXPECT_TRUE(okOnly);
+        EXPECT_EQ(game().MessageTitel, "Fehler beim Laden!");
+        EXPECT_NE(game().MessageText.find(c.teams ? "teams.txt ist besch\u00e4digt" : "teams.txt fehlt"),
+                  std::string::npos)
+            << game().MessageText;
+        EXPECT_NE(game().MessageText.find(c.says), std::string::npos) << game().MessageText;
+        EXPECT_EQ(ended_, c.ended) << "OK ends the program only when no clubs could be read";
+        if (c.ended == 0) {
+            EXPECT_EQ(QString::fromStdString(game().Teams[1].Name), QString::fromUtf8(delivered.split('\r').front()));
+            EXPECT_GT(game().Teams[1].Offensive, 0);
+        }
+        // teams.txt is only read here, never written.
+        if (c.teams) {
+            QFile f("teams.txt");
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), *c.teams);
+        } else {
+            EXPECT_FALSE(QFile::exists("teams.txt"));
+        }
+    }
+    QFile::remove("teams.txt");
+    QFile::remove("teamsorg.txt");
+    QFile::rename("teams.keep", "teams.txt");
+    QFile::rename("teamsorg.keep", "teamsorg.txt");
 }
 
 // "X" on the start screen and on the main menu, answered on the box itself.
