@@ -64,6 +64,10 @@ TEST_F(ShellTest, StartUpShowsTheStartScreenWithVersionAndButtons) {
     EXPECT_EQ(Media::players().volume(Media::MediaPlayer10), -600);
     EXPECT_EQ(window_->size(), QSize(708, 508));
     EXPECT_TRUE(window_->windowFlags() & Qt::FramelessWindowHint);
+    // No settings file here: the game runs with the delivered ones, a
+    // translucent panel under the black texts.
+    EXPECT_EQ(game().AlphaBlending, 120);
+    test::grab(window_.get(), "Programm ohne FRBgame.ini");
 
     EXPECT_EQ(text(s, "Label1"), "Version: 2.0 Build: 134");
     EXPECT_EQ(text(s, "labTitel"), "Ferrobal V2");
