@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QWindow>
+
+#include <functional>
 
 #include "ScreenTestSupport.h"
 #include "editor/screens/Internetupdate.h"
@@ -88,6 +91,39 @@ TEST_F(ShellTest, StartUpShowsTheStartScreenWithVersionAndButtons) {
         EXPECT_EQ(w.button->caption()->text(), w.caption);
         EXPECT_EQ(w.button->pos(), w.at) << w.caption;
     }
+}
+
+// Whatever the window manager is asked for or does, the window comes back
+// to its normal state and its one size; only minimising sticks.
+TEST_F(ShellTest, TheMainWindowKeepsItsFixedForm) {
+    window_->show();
+    settle();
+    const QSize form(708, 508);
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> request;
+    } cases[] = {
+        {"maximise", [](QWidget* w) { w->showMaximized(); }},
+        {"full screen", [](QWidget* w) { w->showFullScreen(); }},
+        {"full screen as a state", [](QWidget* w) { w->setWindowState(Qt::WindowFullScreen); }},
+        {"resized by the window manager", [](QWidget* w) { w->windowHandle()->resize(1024, 768); }},
+        {"geometry set by the window manager", [](QWidget* w) { w->windowHandle()->setGeometry(0, 0, 1024, 768); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.request(window_.get());
+        settle();
+        EXPECT_EQ(window_->size(), form);
+        EXPECT_EQ(window_->windowHandle()->geometry().size(), form);
+        EXPECT_FALSE(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        EXPECT_TRUE(window_->isVisible());
+    }
+    window_->showMinimized();
+    settle();
+    EXPECT_TRUE(window_->windowState() & Qt::WindowMinimized) << "minimising is allowed";
+    window_->showNormal();
+    settle();
+    EXPECT_EQ(window_->size(), form);
 }
 
 TEST_F(ShellTest, StartScreenButtonsKeepTheirOwnReleasePictures) {
