@@ -7,6 +7,7 @@
 #include "league/AufAbstieg.h"
 #include "league/Tabelle.h"
 #include "platform/base/Random.h"
+#include "season/SeasonDriver.h"
 #include "state/SaveGame.h"
 
 namespace frb {
@@ -150,35 +151,45 @@ std::unique_ptr<GameState> reloaded(const GameState& saved, Bool16 berechnetVorh
 }
 
 TEST_F(AufAbstiegTest, LoadingTellsWhetherTheSeasonEndFlagsHaveRun) {
+    // A one-leg season of four clubs played to its end.
     auto g = makeTwoLeagues(4, 1);
     for (int k = 1; k <= kClubCount; ++k) g->Teams[k].Heimtrikot = g->Teams[k].Auswaertstrikot = 11;
     g->AnzahlAufAbsteiger = 1, g->EPokalPlaetze = 2;
-    g->LigaSpieltag = g->AnzahlSpieltage;
-    for (int k = 1; k <= 4; ++k) g->Teams[k].Punkte = static_cast<Int16>(10 - k);
+    g->Simulation = 1;
+    g->SaisonkalenderLaenge = 3;
+    for (int d = 1; d <= 3; ++d) g->Saisonkalender[d] = 1;
+    ASSERT_EQ(saison::saisonSpielen(*g, FRB_DATA_DIR), "");
+    const std::set<int> meister = flagged(*g, &Team::Meister);
+    ASSERT_EQ(meister.size(), 1u);
 
-    // Autosave of the last matchday, written before the table ran: a flag
-    // state left from another game of the same run must not skip the flags.
+    // The autosave of the last matchday is written before the table runs the
+    // flags; a flag state left from another game of the same run must not
+    // skip them.
     {
-        auto geladen = reloaded(*g, kTrue);
+        auto vorher = std::make_unique<GameState>(*g);
+        for (int k = 1; k <= 36; ++k) {
+            Team& t = vorher->Teams[k];
+            t.Meister = t.Aufsteiger = t.Absteiger = t.CPokalStartrecht = t.EPokalStartrecht = kFalse;
+        }
+        auto geladen = reloaded(*vorher, kTrue);
         EXPECT_EQ(geladen->AufAbstiegBerechnet, kFalse);
         LigaTabelleBerechnen(*geladen);
         saisonendeFlaggen(*geladen);
-        EXPECT_EQ(flagged(*geladen, &Team::Meister), (std::set<int>{1}));
+        EXPECT_EQ(flagged(*geladen, &Team::Meister), meister);
     }
     // Saved after the flags and a cup final that gave the losing finalist,
-    // club 3, its European place: loading keeps it.
-    LigaTabelleBerechnen(*g);
-    saisonendeFlaggen(*g);
-    g->Teams[3].EPokalStartrecht = kTrue;
+    // club 4, its European place: loading keeps it.
+    g->Teams[4].EPokalStartrecht = kTrue;
     {
         auto geladen = reloaded(*g, kFalse);
         EXPECT_EQ(geladen->AufAbstiegBerechnet, kTrue);
         LigaTabelleBerechnen(*geladen);
         saisonendeFlaggen(*geladen);
-        EXPECT_EQ(geladen->Teams[3].EPokalStartrecht, kTrue);
+        EXPECT_EQ(geladen->Teams[4].EPokalStartrecht, kTrue);
     }
-    // A matchday before the last: nothing has run.
-    g->LigaSpieltag = 2;
+    // The next season at day 0: nothing has run.
+    saison::saisonergebnis(*g);
+    saison::neueSaison(*g);
     EXPECT_EQ(reloaded(*g, kTrue)->AufAbstiegBerechnet, kFalse);
 }
 
