@@ -777,8 +777,8 @@ def _trophy(d, cx, base, col, dark):
     d.pieslice([cx - 46, base - 140, cx + 46, base - 46], 0, 180, fill=col)
     d.rectangle([cx - 46, base - 112, cx + 46, base - 92], fill=col)
     for side in (-1, 1):
-        d.arc([cx + side * 46 - 20, base - 110, cx + side * 46 + 20, base - 70],
-              90 if side > 0 else 270, 270 if side > 0 else 90, fill=col, width=6)
+        hx = cx + side * 50
+        d.ellipse([hx - 18, base - 116, hx + 18, base - 76], outline=col, width=7)
     d.line([(cx - 30, base - 100), (cx - 26, base - 60)], fill=shade(col, 1.25), width=4)
 
 
@@ -823,12 +823,14 @@ def milestone_pictures():
     d.rectangle([0, 0, w - 1, h - 1], outline=(20, 20, 20))
     save_gif(img, "images/meldung2.gif")
 
-    # 3 European place: a ring of golden stars on deep blue
-    img, d = base((18, 40, 120), (40, 80, 170), turf=False)
-    for i in range(12):
-        a = i * math.pi / 6
-        _star(d, w / 2 + 70 * math.cos(a), h / 2 + 70 * math.sin(a), 11, (255, 210, 40))
-    draw_ball(d, w // 2, h // 2, 26)
+    # 3 European place: a ball on its way abroad, under an arc of stars at dusk
+    img, d = base((24, 90, 120), (240, 170, 90))
+    for i in range(5):
+        a = math.pi * (1.1 + 0.2 * i)
+        _star(d, w / 2 + 120 * math.cos(a), 150 + 120 * math.sin(a), 12, (255, 214, 60))
+    d.arc([60, 60, 292, 240], 200, 340, fill=(255, 255, 255), width=3)
+    draw_ball(d, 270, 96, 22)
+    draw_ball(d, w // 2, 128, 18)
     d.rectangle([0, 0, w - 1, h - 1], outline=(20, 20, 20))
     save_gif(img, "images/meldung3.gif")
 

@@ -154,4 +154,8 @@ TabellenZonen tabellenZonen(const GameState& g) {
     return zonen;
 }
 
+std::string tabellenTitel(const GameState& g) {
+    return g.LigaSpieltag < 1 ? "Tabelle" : "Tabelle vom " + std::to_string(g.LigaSpieltag) + ". Spieltag";
+}
+
 }  // namespace frb

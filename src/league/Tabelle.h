@@ -58,6 +58,9 @@ struct TabellenZonen {
     static constexpr int kLinieLeft = 240, kLinieRight = 10200;
 };
 TabellenZonen tabellenZonen(const GameState& g);
+
+// "Tabelle" before the first matchday, else "Tabelle vom 2. Spieltag".
+std::string tabellenTitel(const GameState& g);
 // Top of table row r in twips (row 0 is the header).
 constexpr int zeilenTop(int r) { return 960 + 280 * r; }
 constexpr int kZeilenHoehe = 255;
