@@ -23,7 +23,11 @@
 #include "platform/base/Random.h"
 #include "season/screens/Historie.h"
 #include "season/screens/Saisonmenu.h"
+#include "season/SeasonOptions.h"
+#include "season/screens/Saisonoptionen.h"
 #include "season/screens/Sieger5.h"
+#include "season/screens/Teamauswahl.h"
+#include "season/screens/Teamwahl.h"
 #include "shell/screens/Hauptmenu.h"
 #include "shell/screens/Laden.h"
 #include "shell/screens/Message.h"
@@ -39,9 +43,8 @@ using test::settle;
 
 constexpr int kOwnClub = 3;
 
-// A league-only season of two leagues of four clubs, two legs: clubs 1..4
-// play the first league, 5..8 the second; the user plays club 3.
-void seasonSetUp(GameState& g) {
+// The clubs and their strikers, as a team file leaves them.
+void fillClubs(GameState& g) {
     const char* namen[] = {"SC Kranichfeld", "FV Schilfbach", "TSV Mühlenau", "BSC Heidekamp",
                            "SG Torfmoor",    "FC Lerchenhain", "VfL Sandbrück", "SV Ulmengrund"};
     for (int c = 1; c <= kClubCount; ++c) {
@@ -65,6 +68,12 @@ void seasonSetUp(GameState& g) {
             sp.Stuermernummer = static_cast<Int16>(s);
         }
     }
+}
+
+// A league-only season of two leagues of four clubs, two legs: clubs 1..4
+// play the first league, 5..8 the second; the user plays club 3.
+void seasonSetUp(GameState& g) {
+    fillClubs(g);
     g.Saisonname = "Saison der Kraniche";
     g.LigaAktiv = kTrue;
     g.AnzahlTeams = 4, g.AnzahlRunden = 2, g.AnzahlSpieltage = 6, g.AnzahlLigen = 2, g.AnzahlAufAbsteiger = 1;
@@ -88,7 +97,7 @@ protected:
         for (const char* sub : {"splan", "images", "wappen"}) QFile::link(data.filePath(sub), folder_.filePath(sub));
         QDir::setCurrent(folder_.path());
         rng().setFixed(true);
-        rng().seed(11);
+        rng().seed(4);
         Screen::setPanelStyle(6301712, 120);
         seasonSetUp(game());
     }
@@ -111,6 +120,33 @@ protected:
         for (Screen* s : stack().screens()) v.push_back(s->objectName().toStdString());
         return v;
     }
+    // A new season through the wizard's screens: four clubs a league, two
+    // legs, two leagues, no cups, the leagues filled "automatisch" and the
+    // club offered first taken.
+    Saisonmenu* newSeasonThroughTheWizard() {
+        resetGame();
+        fillClubs(game());
+        game().Simulation = 1;
+        auto* menu = stack().show<Hauptmenu>();
+        click(menu->bigButton(1));
+        auto* o = top<Saisonoptionen>();
+        EXPECT_NE(o, nullptr);
+        if (!o) return nullptr;
+        click(o->endButton(2));  // opens the list of league sizes
+        clickItem(o->list(optionen::kTeams), " 4 Teams");
+        for (int box : {optionen::kPokal, optionen::kEuropapokal, optionen::kChampions}) click(o->endButton(box));
+        click(o->button(0));
+        auto* auswahl = top<Teamauswahl>();
+        EXPECT_NE(auswahl, nullptr);
+        if (!auswahl) return nullptr;
+        click(auswahl->button(1));
+        click(auswahl->button(0));
+        auto* wahl = top<Teamwahl>();
+        EXPECT_NE(wahl, nullptr);
+        if (!wahl) return nullptr;
+        click(wahl->button(0));
+        return top<Saisonmenu>();
+    }
     // Closes every milestone screen that comes up over the table, noting its text.
     void milestonesWeiter(std::vector<std::string>& gezeigt) {
         while (auto* s = top<Sieger5>()) {
@@ -124,9 +160,13 @@ protected:
 };
 
 TEST_F(SeasonScreens, ALeagueSeasonDayByDayFromTheHubToItsEnd) {
+    auto* hub = newSeasonThroughTheWizard();
     GameState& g = game();
-    auto* hub = stack().show<Saisonmenu>();
     ASSERT_NE(hub, nullptr);
+    ASSERT_EQ(g.AnzahlTeams, 4);
+    ASSERT_EQ(g.AnzahlLigen, 2);
+    ASSERT_EQ(g.PokalAktiv | g.EPokalAktiv | g.CPokalAktiv, 0);
+    ASSERT_EQ(g.Simulation, 1);
     settle();
     EXPECT_EQ(hub->status(3)->text(), " 0 / 6");
     EXPECT_EQ(hub->calendarList()->count(), 6);
@@ -135,8 +175,10 @@ TEST_F(SeasonScreens, ALeagueSeasonDayByDayFromTheHubToItsEnd) {
     EXPECT_FALSE(hub->button(Saisonmenu::kNeueSaison)->isVisibleTo(hub));
     grab(hub, "Saisonmenu_Start");
 
+    // Ratings and places by key number.
     double off[5] = {}, def[5] = {};
     int platzNachSpieltag2[5] = {};
+    auto verein = [&](int k) -> Team& { return g.Teams[g.Ligateams[k]]; };
     std::vector<std::string> meldungen;
     std::vector<int> aktivierungenProTag;
     for (int tag = 1; tag <= 6; ++tag) {
@@ -144,8 +186,8 @@ TEST_F(SeasonScreens, ALeagueSeasonDayByDayFromTheHubToItsEnd) {
         ASSERT_EQ(top<Saisonmenu>(), hub);
         const int aktivierungen = hub->activationCount();
         const int position = g.SaisonkalenderPosition;
-        if (tag == 4)
-            for (int c = 1; c <= 4; ++c) off[c] = g.Teams[c].Offensive, def[c] = g.Teams[c].Defensive;
+        if (tag == 3 || tag == 4)
+            for (int k = 1; k <= 4; ++k) off[k] = verein(k).Offensive, def[k] = verein(k).Defensive;
 
         if (tag == 1) {
             // A double click: the second click reaches a button already hidden.
@@ -181,7 +223,7 @@ TEST_F(SeasonScreens, ALeagueSeasonDayByDayFromTheHubToItsEnd) {
         EXPECT_TRUE(tabelle->button(0)->isVisibleTo(tabelle));
         EXPECT_EQ(hub->activationCount(), aktivierungen) << "the hub is passed by on the road to the table";
         if (tag == 2)
-            for (int c = 1; c <= 4; ++c) platzNachSpieltag2[c] = g.Teams[c].Platz;
+            for (int k = 1; k <= 4; ++k) platzNachSpieltag2[k] = verein(k).Platz;
         if (tag == 3) grab(tabelle, "Tabelle_Spieltag3");
 
         if (tag == 4) {
@@ -212,20 +254,22 @@ TEST_F(SeasonScreens, ALeagueSeasonDayByDayFromTheHubToItsEnd) {
         EXPECT_EQ(hub->calendarList()->count(), 6 - tag);
 
         if (tag == 3) {
-            // Half season: every club of the league at or above its target (place 1)
-            // gains, judged on the places after this matchday's results.
+            // Half season: every club of the league at or above its target place
+            // gains (four clubs cannot fall more than three below), judged on
+            // the places after this matchday's results.
             EXPECT_EQ(g.StaerkeAngepasst, kTrue);
             bool unterscheidet = false;
-            for (int c = 1; c <= 4; ++c) {
-                SCOPED_TRACE(c);
-                const double plus = g.Teams[c].Platz == 1 ? 0.1 : 0.0;
-                EXPECT_NEAR(g.Teams[c].Offensive, 5 + (c % 3) * 0.5 + plus, 1e-9);
-                EXPECT_NEAR(g.Teams[c].Defensive, 5 + (c % 2) * 0.5 + plus, 1e-9);
-                unterscheidet |= (g.Teams[c].Platz == 1) != (platzNachSpieltag2[c] == 1);
+            for (int k = 1; k <= 4; ++k) {
+                SCOPED_TRACE(k);
+                const Team& t = verein(k);
+                const double plus = t.Platz <= t.Saisonziel ? 0.1 : 0.0;
+                EXPECT_NEAR(t.Offensive, std::min(8.0, off[k] + plus), 1e-9);
+                EXPECT_NEAR(t.Defensive, std::min(7.0, def[k] + plus), 1e-9);
+                unterscheidet |= (t.Platz <= t.Saisonziel) != (platzNachSpieltag2[k] <= t.Saisonziel);
             }
-            EXPECT_TRUE(unterscheidet) << "the leaders after matchdays 2 and 3 differ, so the test tells them apart";
+            EXPECT_TRUE(unterscheidet) << "the places after matchdays 2 and 3 judge differently, so the test tells them apart";
         } else if (tag > 3) {
-            for (int c = 1; c <= 4; ++c) EXPECT_EQ(g.Teams[c].Offensive, off[c]) << "only once a season";
+            for (int k = 1; k <= 4; ++k) EXPECT_EQ(verein(k).Offensive, off[k]) << "only once a season";
         } else {
             EXPECT_EQ(g.StaerkeAngepasst, kFalse);
         }
