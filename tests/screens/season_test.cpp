@@ -12,6 +12,8 @@
 #include "ScreenTestSupport.h"
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
+#include "editor/screens/Editor.h"
+#include "editor/screens/Einstellungen.h"
 #include "editor/screens/Teaminfo.h"
 #include "league/Tabelle.h"
 #include "league/screens/Ergebnisse.h"
@@ -497,19 +499,57 @@ TEST_F(SeasonScreens, HubCrestStatusClicksTitleMarkersAndRoads) {
     EXPECT_FALSE(hub->neueAuslosung(0)->isVisibleTo(hub));
     grab(hub, "Saisonmenu_Marken");
 
-    // The roads: champions league by its round, history, and back.
+    // The roads: champions league by its round, history, editor, settings, and back.
     struct Weg {
+        bool gross;
         int button, cRunde;
         const char* screen;
-    } wege[] = {{2, 6, "CTabelle"}, {2, 7, "CSpielplan"}, {4, 1, "Historie"}};
+    } wege[] = {{true, 2, 6, "CTabelle"},  {true, 2, 7, "CSpielplan"}, {true, 4, 1, "Historie"},
+                {false, 3, 1, "Editor"},   {false, 6, 1, "Einstellungen"}};
     for (const Weg& w : wege) {
         SCOPED_TRACE(w.screen);
         g.CPokalRunde = static_cast<Int16>(w.cRunde);
-        click(hub->bigButton(w.button));
+        click(w.gross ? hub->bigButton(w.button) : hub->button(w.button));
         settle();
         EXPECT_EQ(screenNames(), (std::vector<std::string>{"Saisonmenu", w.screen}));
         click(stack().top()->endButton(0));
         EXPECT_EQ(top<Saisonmenu>(), hub);
+    }
+}
+
+TEST_F(SeasonScreens, DuringTheRolloverAnActivationOnlyRepaints) {
+    GameState& g = game();
+    auto* hub = stack().show<Saisonmenu>();
+    settle();
+    g.LigaSpieltag = 3;  // half season is due
+    g.SpieldatenGeaendert = kFalse;
+    g.Saisonname = "Neu";
+    g.PokalAktiv = kTrue;
+    hub->setAbschlussLaeuft(true);
+    const int vorher = hub->activationCount();
+    hub->Aktivieren();
+    EXPECT_EQ(hub->activationCount(), vorher + 1);
+    EXPECT_EQ(g.StaerkeAngepasst, kFalse);
+    EXPECT_EQ(g.SpieldatenGeaendert, kFalse);
+    EXPECT_EQ(hub->title()->text(), "Saison der Kraniche");
+    hub->setAbschlussLaeuft(false);
+    hub->Aktivieren();
+    EXPECT_EQ(g.StaerkeAngepasst, kTrue);
+    EXPECT_EQ(g.SpieldatenGeaendert, kTrue);
+    EXPECT_EQ(hub->title()->text(), "Neu");
+}
+
+TEST_F(SeasonScreens, LeavingTheTableClearsItsOpenFlag) {
+    for (int knopf : {0, 1}) {  // "weiter", "<"
+        SCOPED_TRACE(knopf);
+        game().TabelleOffen = kTrue;
+        auto* tabelle = stack().show<Tabelle>();
+        ASSERT_NE(tabelle, nullptr);
+        settle();
+        click(knopf == 0 ? tabelle->button(0) : tabelle->endButton(0));
+        ASSERT_NE(top<Saisonmenu>(), nullptr);
+        EXPECT_EQ(stack().find<Tabelle>(), nullptr);
+        EXPECT_EQ(game().TabelleOffen, kFalse);
     }
 }
 

@@ -170,7 +170,6 @@ void Tabelle::anzeigen(Ansicht ansicht) {
             l->setFont(f);
         }
     }
-    // The season-end flags of the last matchday belong to the season's close.
     const TabellenZonen zonen = tabellenZonen(g);
     for (int i = 0; i < 3; ++i) {
         const TabellenZone& zone = zonen.zone[i];
