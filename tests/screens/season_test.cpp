@@ -338,6 +338,7 @@ TEST_F(SeasonScreens, TableZonesLinesAndBands) {
     const QImage& bild = tabelle->flaeche();
     const QRect rot = tabelle->band(2);
     EXPECT_EQ(rot, twRect(240, 1805, 9975, 550));
+    EXPECT_EQ(g.BlendFunktion, 0x4B0000);
     const QPoint innen(rot.center().x(), rot.bottom() - 2);
     const QPoint aussen(innen.x(), tw(3000));
     // Here the green band lies under the red one: both are blended, green first.
@@ -405,6 +406,7 @@ TEST_F(SeasonScreens, TableShowsTheRightEndOfALongFormAndBoldsTheUsersRows) {
     // Two clubs under one name: the higher index is shown.
     click(tabelle->zelle(1, kListe)->text() == "Niemand" ? tabelle->zelle(3, kListe) : tabelle->zelle(1, kListe));
     ASSERT_NE(top<Teaminfo>(), nullptr);
+    EXPECT_EQ(g.TeaminfoTeam, kOwnClub);
 }
 
 TEST_F(SeasonScreens, MilestonesShareOneScreenAndALaterOneOpensAFreshOne) {

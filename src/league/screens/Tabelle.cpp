@@ -49,7 +49,7 @@ const SpaltenArt kSpaltenArt[kSpalten] = {
 // relegation zones.
 const QColor kZonenFarbe[3] = {QColor(255, 255, 0), QColor(0, 255, 0), QColor(255, 0, 0)};
 // The bands are laid over the table with a constant alpha of 75 of 255.
-constexpr int kBandAlpha = 75;
+constexpr std::int32_t kBandBlend = 0x4B0000;
 
 // A release over the label its press began on.
 class Klick : public QObject {
@@ -184,11 +184,13 @@ void Tabelle::anzeigen(Ansicht ansicht) {
 
 void Tabelle::Activate() {
     // The bands over the panel just drawn, where the view has put them.
+    game().BlendFunktion = kBandBlend;
+    const int alpha = (kBandBlend >> 16) & 0xFF;
     flaeche_ = surface().copy();
     for (int i = 0; i < 3; ++i) {
         const QRect r = band_[i].intersected(flaeche_.rect());
         const QColor c = kZonenFarbe[i];
-        auto mix = [](int quelle, int ziel) { return (quelle * kBandAlpha + ziel * (255 - kBandAlpha) + 127) / 255; };
+        auto mix = [alpha](int quelle, int ziel) { return (quelle * alpha + ziel * (255 - alpha) + 127) / 255; };
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(flaeche_.scanLine(y));
             for (int x = r.left(); x <= r.right(); ++x)
