@@ -276,9 +276,12 @@ TEST_F(SeasonScreens, ALeagueSeasonDayByDayFromTheHubToItsEnd) {
             EXPECT_EQ(g.StaerkeAngepasst, kFalse);
         }
     }
+    // The same count every day. The table's "weiter" shows the hub and then
+    // closes; whether that close activates the hub a second time is the
+    // screen stack's rule, which is moving to "once".
     for (int n : aktivierungenProTag) EXPECT_EQ(n, aktivierungenProTag.front());
     EXPECT_GE(aktivierungenProTag.front(), 1);
-    std::cerr << "hub activations per day: " << aktivierungenProTag.front() << "\n";
+    EXPECT_LE(aktivierungenProTag.front(), 2);
     EXPECT_FALSE(meldungen.empty()) << "a four-club season settles something early";
 
     // The calendar is complete: "Saisonergebnis" in the place of "weiter".

@@ -46,7 +46,6 @@ bool wappenNameSauber(const std::string& name) {
 }  // namespace
 
 Saisonmenu::Saisonmenu(QWidget* parent) : Screen("Saisonmenu", parent) {
-    setObjectName("Saisonmenu");
     setTitle(QString());
     title()->setCursor(Qt::UpArrowCursor);
     title()->installEventFilter(this);
