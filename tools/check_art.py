@@ -130,6 +130,9 @@ def check_fixed_sizes():
             sizes["images/%s_%s.bmp" % (name, st)] = (w, h)
     for k in range(1, 75):
         sizes["wappen/w%02d.gif" % k] = (50, 50)
+    for k in range(7):
+        sizes["images/meldung%d.gif" % k] = (352, 202)
+    sizes["images/picture4.gif"] = (203, 46)
     for rel, size in sizes.items():
         img = load(rel)
         if img is not None and img.size != size:

@@ -22,6 +22,7 @@ std::string ligaSpieltag(GameState& g, const std::string& ordner) {
     league::ergebnisseWeiter(g);
     LigaTabelleBerechnen(g);
     saisonendeFlaggen(g);
+    hubAktivierung(g);
     return {};
 }
 }  // namespace
@@ -59,6 +60,7 @@ void saisonergebnis(GameState& g) {
 void neueSaison(GameState& g) {
     saisonabschlussBeginnen(g);
     saisonabschlussBeenden(g);
+    hubAktivierung(g);
     saisonmarkenSetzen(g);
 }
 

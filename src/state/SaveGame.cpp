@@ -417,6 +417,10 @@ std::optional<std::string> crossCheck(const GameState& g, const std::string& fil
         return bad("Die Ligagröße " + std::to_string(g.AnzahlTeams) + " gibt es nicht.");
     if (g.SaisonkalenderPosition > g.SaisonkalenderLaenge)
         return bad("Die Position im Saisonkalender liegt hinter seinem Ende.");
+    // A day of no known kind would leave the hub with nothing to open.
+    for (int d = 1; d <= g.SaisonkalenderLaenge; ++d)
+        if (g.Saisonkalender[d] < 1 || g.Saisonkalender[d] > 4)
+            return bad("Der Tag " + std::to_string(d) + " des Saisonkalenders hat keine gültige Art.");
     if (g.EigeneSchluesselzahl > g.AnzahlTeams) return bad("Die Schlüsselzahl des eigenen Vereins passt nicht zur Liga.");
     if (g.LigaSpieltag > g.AnzahlSpieltage && g.AnzahlSpieltage > 0)
         return bad("Der Spieltag liegt hinter dem letzten Spieltag.");

@@ -79,7 +79,8 @@ public:
         g.AnzahlTeams = static_cast<Int16>(2 * num(2, 9)), g.AnzahlRunden = num(1, 2), g.AnzahlLigen = num(1, 2);
         g.AnzahlAufAbsteiger = num(1, 4), g.EPokalPlaetze = num(2, 3), g.CPokalPlaetze = 2;
         g.AnzahlSpieltage = static_cast<Int16>((g.AnzahlTeams - 1) * g.AnzahlRunden);
-        for (auto& d : g.Saisonkalender) d = num(0, 4);
+        // Every day of a calendar has a kind; element 0 is never a day.
+        for (int d = 1; d <= 61; ++d) g.Saisonkalender[d] = num(1, 4);
         g.SaisonkalenderLaenge = num(3, 59), g.SaisonkalenderPosition = num(0, g.SaisonkalenderLaenge);
         g.LigaAbstand = num(1, 5), g.EigeneLiga = num(1, 2);
         // Key numbers: distinct clubs of the user's league, the user's club among them.
@@ -387,6 +388,7 @@ TEST_F(SaveGameTest, AnUnsoundSaveIsRefusedAndTheStateStaysAsItWas) {
         {"cup tie club 75", sectionStart("H") + 2, " 75 ", "0 bis 74"},
         {"European leg 11", sectionStart("L"), " 11 ", "0 bis 10"},
         {"calendar code 5", sectionStart("R") + 3, " 5 ", "0 bis 4"},
+        {"calendar day of no kind", sectionStart("R") + 3, " 0 ", "des Saisonkalenders hat keine"},
         {"league key club 80", sectionStart("S"), " 80 ", "0 bis 74"},
         {"group club 99", sectionStart("T"), " 99 ", "0 bis 74"},
         {"champions round 15", sectionStart("W") + 4, " 15 ", "0 bis 14"},

@@ -13,18 +13,18 @@
 namespace frb {
 
 namespace {
-enum Knopf { kWeiter = 0, kSaisonergebnis = 1, kNeueSaison = 2 };
-// "Saisonergebnis" in its place and out of reach below the screen.
+// "Saisonergebnis" in its place, and out of reach below the screen.
 constexpr int kKnopfTop = 6960, kAusserSicht = 8000;
 
-void knopfTop(Saisonmenu& hub, int index, int top) {
-    if (ImageButton* b = hub.button(index)) b->move(b->x(), tw(top));
+void knopfTop(Saisonmenu& hub, int top) {
+    ImageButton* b = hub.button(Saisonmenu::kSaisonergebnis);
+    b->move(b->x(), tw(top));
 }
 }  // namespace
 
 void saisonergebnisZeigen(Saisonmenu& hub) {
     QPointer<Saisonmenu> self(&hub);
-    knopfTop(hub, kSaisonergebnis, kAusserSicht);
+    knopfTop(hub, kAusserSicht);
     Clock::yield();
     if (!self) return;
     GameState& g = game();
@@ -40,29 +40,30 @@ void saisonergebnisZeigen(Saisonmenu& hub) {
         g.TabelleOffen = kTrue;
         s.show<Tabelle>();
     }
-    if (self)
-        if (ImageButton* b = hub.button(kNeueSaison)) b->show();
+    if (self) hub.button(Saisonmenu::kNeueSaison)->show();
 }
 
 void karriereAngebote(Saisonmenu&) {}
 
 void saisonabschluss(Saisonmenu& hub) {
     QPointer<Saisonmenu> self(&hub);
-    knopfTop(hub, kSaisonergebnis, kKnopfTop);
+    knopfTop(hub, kKnopfTop);
+    hub.setAbschlussLaeuft(true);
     GameState& g = game();
     saison::saisonabschlussBeginnen(g);
     if (saison::karriereAngeboteFaellig(g)) karriereAngebote(hub);
     if (!self) return;
     saison::saisonabschlussBeenden(g);
+    hub.setAbschlussLaeuft(false);
     // The hub starts over on itself: its set-up, its activation with the
     // draws now due, and "weiter" under the pointer.
-    hub.runLoad();
+    hub.Einrichten();
     Clock::yield();
     if (!self) return;
-    hub.runActivate();
+    hub.Aktivieren();
     Clock::yield();
     if (!self) return;
-    if (ImageButton* b = hub.button(kWeiter)) b->moveRule(QPoint(0, 0));
+    hub.button(Saisonmenu::kWeiter)->moveRule(QPoint(0, 0));
     Clock::yield();
     saison::saisonmarkenSetzen(g);
 }
