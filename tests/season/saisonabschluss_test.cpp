@@ -4,6 +4,7 @@
 
 #include "TwoLeagues.h"
 #include "league/AufAbstieg.h"
+#include "league/Saisonlauf.h"
 #include "league/Tabelle.h"
 #include "platform/base/Random.h"
 #include "season/Saisonabschluss.h"
@@ -151,7 +152,14 @@ TEST_F(SaisonabschlussTest, MarksStrikerScoresAndTheRecordBeforeTheStatisticsRes
     s.Gesamttore = 10, s.Chancen = 40, s.Trefferquote = 0.25, s.Ligatore = 10;
     Spieler& zweite = g->Spielerliste[16];  // club 6, league 2
     zweite.Gesamttore = 1, zweite.Chancen = 3, zweite.Trefferquote = 1.0 / 3;
-    g->PokalErreicht = "Viertelfinale", g->CPokalErreicht = "Vorrunde";
+    // The rounds reached as the hub writes them: the quarter-final of the
+    // national cup, the group stage of the champions league.
+    g->PokalAktiv = g->CPokalAktiv = kTrue;
+    g->Teams[2].ImPokal = g->Teams[2].ImCPokal = kTrue;
+    g->PokalRunde = 3, g->CPokalRunde = 4;
+    saison::erreichtSchreiben(*g);
+    g->PokalAktiv = g->CPokalAktiv = kFalse;
+    g->Teams[2].ImPokal = g->Teams[2].ImCPokal = kFalse;
     g->Chronik[0].Pokaltitel = kTrue;  // written by a winner screen before
 
     saison::saisonabschlussBeginnen(*g);
