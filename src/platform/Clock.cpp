@@ -29,10 +29,6 @@ void runLoop(QEventLoop& loop) {
     if (loop.exec() == -1) gStopping = true;
 }
 
-// A predicate that nobody announces through wakeWaiters() is still seen
-// within this many milliseconds.
-constexpr int kSafetyMs = 25;
-
 QElapsedTimer& elapsed() {
     static QElapsedTimer t = [] {
         QElapsedTimer e;
@@ -158,13 +154,12 @@ void waitUntil(const std::function<bool()>& pred) {
             if (gStopping) return;
             continue;
         }
+        // Sleeps until something wakes it: every change of a waited-for flag
+        // calls wakeWaiters(), and quitting ends every running loop. A timer
+        // here would wake the program for nothing while the player thinks.
         Clock::Nest nest;
         QEventLoop loop;
         gWaiters.push_back(&loop);
-        QTimer safety;
-        safety.setSingleShot(true);
-        QObject::connect(&safety, &QTimer::timeout, &loop, &QEventLoop::quit);
-        safety.start(kSafetyMs);
         runLoop(loop);
         gWaiters.erase(std::remove(gWaiters.begin(), gWaiters.end(), &loop), gWaiters.end());
         if (gStopping || QCoreApplication::closingDown()) return;

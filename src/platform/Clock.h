@@ -83,7 +83,8 @@ private:
 };
 
 // Blocks in a nested event loop until pred() holds. The predicate is checked
-// again whenever wakeWaiters() is called and after a short safety interval.
+// again only when wakeWaiters() is called (or the application quits), so
+// whatever can make it true must call wakeWaiters().
 void waitUntil(const std::function<bool()>& pred);
 // Code that changes a flag some caller may be waiting for calls this.
 void wakeWaiters();

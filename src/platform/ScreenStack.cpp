@@ -70,6 +70,8 @@ void ScreenStack::close(Screen* s) {
     forget(s);
     s->hide();
     s->deleteLater();
+    // Someone may be waiting for this screen to go (a question box, a match).
+    wakeWaiters();
     if (Screen* uncovered = top()) {
         pending_.push_back({uncovered, Clock::nesting()});
         if (!flushQueued_) {
@@ -104,6 +106,7 @@ void ScreenStack::closeAll() {
     std::vector<Entry> all = stack_;
     stack_.clear();
     for (const Entry& e : all) delete e.screen;
+    wakeWaiters();
 }
 
 }  // namespace frb

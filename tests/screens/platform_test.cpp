@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 
@@ -38,17 +39,29 @@ TEST(Wait, ReturnsWhenAQueuedEventSetsTheFlag) {
     EXPECT_LE(checks, 3);
 }
 
-TEST(Wait, BlocksInsteadOfSpinningWhenNobodyWakesIt) {
-    bool flag = false;
-    int checks = 0;
-    // Set later without a wake-up: only the safety interval notices it.
-    QTimer::singleShot(120, [&] { flag = true; });
-    waitUntil([&] {
-        ++checks;
-        return flag;
-    });
-    EXPECT_TRUE(flag);
-    EXPECT_LT(checks, 20) << "a spinning wait looks thousands of times";
+// A wait sleeps until it is woken: no spinning and no timer looking at the
+// flag in between, on real time as on virtual time.
+TEST(Wait, SleepsUntilWokenWithoutLookingInBetween) {
+    for (bool instant : {false, true}) {
+        SCOPED_TRACE(instant ? "virtual time" : "real time");
+        Clock::setInstant(instant);
+        bool flag = false;
+        int checks = 0;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer::singleShot(150, [&] {
+            flag = true;
+            wakeWaiters();
+        });
+        waitUntil([&] {
+            ++checks;
+            return flag;
+        });
+        EXPECT_TRUE(flag);
+        EXPECT_GE(waited.elapsed(), 140);
+        EXPECT_LE(checks, 2) << "only the first look and the one after the wake-up";
+    }
+    Clock::setInstant(true);
 }
 
 TEST(Wait, NestedWaitsEachEndOnTheirOwnFlag) {
@@ -295,6 +308,22 @@ TEST_F(StackTest, CloseThisOpenThatSkipsTheScreenInBetween) {
         EXPECT_EQ(a->activations, before) << c.name;
         EXPECT_EQ(s->activations, 1) << c.name;
         EXPECT_EQ(stack().top(), s) << c.name;
+        test::freshStart();
+    }
+}
+
+// Closing the screen a caller waits on wakes it, one by one or all at once.
+TEST_F(StackTest, ClosingAScreenWakesWhoWaitsForIt) {
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all ? "closeAll" : "close");
+        stack().setHost(&host_);
+        ScreenA* a = stack().show<ScreenA>();
+        QTimer::singleShot(50, [&] {
+            if (all) stack().closeAll();
+            else stack().close(a);
+        });
+        waitUntil([&] { return !stack().find<ScreenA>(); });
+        EXPECT_FALSE(stack().find<ScreenA>());
         test::freshStart();
     }
 }
