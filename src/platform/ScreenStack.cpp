@@ -67,13 +67,17 @@ Screen* ScreenStack::raise(Screen* s) {
 
 void ScreenStack::close(Screen* s) {
     if (!s || !contains(s)) return;
+    // A screen closed under another one uncovers nothing: the handler has
+    // already shown (and so activated) the screen now on top.
+    const bool wasTop = top() == s;
     forget(s);
     s->hide();
     s->deleteLater();
     // Someone may be waiting for this screen to go (a question box, a match).
     wakeWaiters();
-    if (Screen* uncovered = top()) {
-        pending_.push_back({uncovered, Clock::nesting()});
+    Screen* uncovered = wasTop ? top() : nullptr;
+    if (uncovered) {
+        pending_.push_back({uncovered, Clock::nesting(), uncovered->activationCount()});
         if (!flushQueued_) {
             flushQueued_ = true;
             QTimer::singleShot(0, [this] { flushPending(); });
@@ -92,6 +96,9 @@ void ScreenStack::flushPending() {
             keep.push_back(p);
             continue;
         }
+        // Shown again since the close (the handler raised it itself): it
+        // has had its activation and must not get a second one.
+        if (p.screen->activationCount() != p.activations) continue;
         if (p.screen == top() &&
             std::find(run.begin(), run.end(), p.screen) == run.end())
             run.push_back(p.screen);

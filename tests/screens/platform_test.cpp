@@ -328,6 +328,24 @@ TEST_F(StackTest, ClosingAScreenWakesWhoWaitsForIt) {
     }
 }
 
+// A handler that closes its screen and shows the one beneath itself, in
+// either order, gives that screen one activation, not a second deferred one.
+TEST_F(StackTest, ScreenShownAgainByTheClosingHandlerActivatesOnce) {
+    for (bool closeFirst : {true, false}) {
+        SCOPED_TRACE(closeFirst ? "close, then show" : "show, then close");
+        ScreenA* a = stack().show<ScreenA>();
+        ScreenB* b = stack().show<ScreenB>();
+        const int before = a->activations;
+        if (closeFirst) stack().close(b);
+        EXPECT_EQ(stack().show<ScreenA>(), a);
+        if (!closeFirst) stack().close(b);
+        settle();
+        EXPECT_EQ(a->activations, before + 1);
+        EXPECT_EQ(stack().top(), a);
+        test::freshStart();
+    }
+}
+
 TEST_F(StackTest, ClosedScreenIsUnloadedAndLoadsAfreshWhenShownAgain) {
     stack().show<ScreenA>();
     QPointer<ScreenB> b = stack().show<ScreenB>();
