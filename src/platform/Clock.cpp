@@ -142,7 +142,9 @@ void Pacer::restart() { due_ = static_cast<double>(Clock::now()); }
 
 void Pacer::wait(long long yields) {
     const double now = static_cast<double>(Clock::now());
-    due_ = std::max(due_, now) + static_cast<double>(yields) * slice_ / 1000.0;
+    const double step = static_cast<double>(yields) * slice_ / 1000.0;
+    due_ += step;
+    if (due_ < now) due_ = now + step;
     Clock::sleepMs(static_cast<int>(std::floor(due_ - now)));
 }
 

@@ -67,8 +67,11 @@ private:
 };
 
 // Paces a run of steps by counted yields, each costing a fixed slice of
-// time on the game clock, so the pace is the same on every machine. A step
-// that starts late does not make the next ones hurry.
+// time on the game clock, so the pace is the same on every machine. The
+// deadlines are absolute: a sleep that wakes late (they all do, by a little)
+// is made up by a shorter next step, so a scene lasts its nominal time. A
+// step that starts later than its whole own length (the loop was held up)
+// counts afresh from then instead of making many steps hurry.
 class Pacer {
 public:
     explicit Pacer(double microsPerYield) : slice_(microsPerYield) {}

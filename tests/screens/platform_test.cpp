@@ -141,6 +141,32 @@ TEST(ClockTest, TimersOnVirtualTimeTickInDeadlineOrder) {
     minute.setInterval(0);
 }
 
+// A shot of 45 frames lasts its nominal length however late each sleep
+// wakes, as long as no wake-up is later than a frame.
+TEST(ClockTest, PacerKeepsAShotAtItsNominalLengthWithLateWakeUps) {
+    ASSERT_TRUE(Clock::instant());
+    struct Case {
+        const char* name;
+        std::vector<int> lateMs;  // repeated over the frames
+    } cases[] = {
+        {"on time", {0}},
+        {"a little late every time", {1}},
+        {"late by turns", {0, 3, 1, 7}},
+        {"nearly a frame late", {69}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pacer pacer(14);
+        pacer.restart();
+        const std::int64_t t0 = Clock::now();
+        for (int f = 0; f < 45; ++f) {
+            if (f > 0) Clock::sleepMs(c.lateMs[static_cast<std::size_t>(f) % c.lateMs.size()]);
+            pacer.wait(5001);
+        }
+        EXPECT_EQ(Clock::now() - t0, 3150) << "45 frames of 5001 yields at 14 us";
+    }
+}
+
 // Counted yields cost a fixed slice each, fractions carried on; a step that
 // starts late waits its own share and no less.
 TEST(ClockTest, PacerSpendsAFixedSliceForEachYield) {
