@@ -229,6 +229,33 @@ TEST(MediaTest, FailuresAreReportedNotThrown) {
     QFile::remove("tone.mp3");
 }
 
+// Forced silence (tests) plays as if heard; a machine without any sound
+// output cannot play at all and says so, while the rest still checks out.
+TEST(MediaTest, WithoutSoundOutputEveryPlayFails) {
+    QFile f("tone.mp3");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const std::string present = QDir::current().filePath("tone.mp3").toStdString();
+    for (bool noOutput : {false, true}) {
+        SCOPED_TRACE(noOutput ? "no sound output" : "forced silent");
+        Media::forceNoOutput(noOutput);
+        Media::reset();
+        Media& m = Media::players();
+        EXPECT_EQ(m.hasNoOutput(), noOutput);
+        EXPECT_TRUE(m.setFile(Media::MediaPlayer10, present));
+        EXPECT_TRUE(m.setVolume(Media::MediaPlayer10, -1500));
+        for (int p : {Media::MediaPlayer1, Media::MediaPlayer2, Media::MediaPlayer3, Media::MediaPlayer10}) {
+            m.setFile(p, present);
+            EXPECT_EQ(m.play(p), !noOutput) << p;
+            EXPECT_EQ(m.isPlaying(p), !noOutput) << p;
+        }
+        m.stopAll();
+    }
+    Media::forceNoOutput(false);
+    Media::reset();
+    QFile::remove("tone.mp3");
+}
+
 TEST(MediaTest, VolumeInHundredthsOfADecibelMapsToLinearGain) {
     struct Case {
         int volume;
