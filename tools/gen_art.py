@@ -519,10 +519,12 @@ def draw_keeper(phase, side):
 
     # diving: the body is a straight line from the feet to the glove tips,
     # turning from upright to flat, placed so the gloves reach exactly as far
-    # as the keeper's reach in this phase
+    # as the keeper's reach in this phase. A ball that beat him rests in the
+    # net on the rows BALL_ROWS, anywhere beside his zone, and he is drawn
+    # over it: wherever the dive passes beside the zone it stays above those
+    # rows, lifted as far as needed, so the ball in the net stays in sight.
     u = (phase - 1) / 21.0
     theta = math.radians(min(86.0, 24.0 + 112.0 * u))
-    length = 70.0
     reach = keeper_reach(phase)
     if side < 0:
         # the left reach runs past the picture's edge in the last phases
@@ -535,15 +537,40 @@ def draw_keeper(phase, side):
     feet_dx = reach - glove_out
     # lying flat, the body's lower edge (8 px from its line) rests on the ground
     feet_y = KEEPER_GROUND - lift - 8 * math.sin(theta)
-    tip_y = feet_y + length * dir_y
+    tip_y = feet_y + 70.0 * dir_y
     if tip_y < 6:  # keep the gloves on the picture early in the jump
         feet_y += 6 - tip_y
+    while True:
+        img = draw_dive(side, feet_dx, feet_y, dir_x, dir_y)
+        if not covers_resting_ball(img, side) or feet_y + 70.0 * dir_y <= 1:
+            return img
+        feet_y -= 1
+
+
+# Rows of the keeper picture a ball resting in the net covers (its middle at
+# 900 + 375 twips, the picture's top at 300, radius up to 7 and its outline),
+# and the first column beside the keeper's zone (4110..5040 twips, the
+# picture's left edge at 1660) the ball can reach into.
+BALL_ROWS = range(57, 74)
+BESIDE_RIGHT = int((5040 - 1660) / 15.0) - 9
+BESIDE_LEFT = int((4110 - 1660) / 15.0) + 9
+
+
+def covers_resting_ball(img, side):
+    px = img.load()
+    cols = range(BESIDE_RIGHT, KEEPER_W) if side > 0 else range(0, BESIDE_LEFT + 1)
+    return any(px[x, y] != KEY_FIGURE for y in BALL_ROWS for x in cols)
+
+
+def draw_dive(side, feet_dx, feet_y, dir_x, dir_y):
+    img = Image.new("RGB", (KEEPER_W, KEEPER_H), KEY_FIGURE)
+    d = ImageDraw.Draw(img)
 
     def P(a, b):
         # a along the body from the feet, b across it
         px = feet_dx + a * dir_x + b * (-dir_y)
         py = feet_y + a * dir_y + b * dir_x
-        return (X(px), py)
+        return (KEEPER_CX + side * px, py)
 
     # far leg first, darker
     for b, dark in ((-4, True), (4, False)):
