@@ -10,7 +10,7 @@ import sys
 import tempfile
 import wave
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageFilter
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 KEY_FIGURE = (0, 126, 0)
@@ -126,6 +126,26 @@ def check_ball_in_net():
                                 break
 
 
+def check_background_calm():
+    """Panels lie translucent over the background wherever a screen puts one
+    (below the title, 840 twips down), and at the least opaque setting the
+    background shows through as it is. Under them no lettering, line or
+    edge may stand out from its surroundings (the mean of a 15 x 15 pixel
+    box, about one text line) by more than the crowd's speckle does, or it
+    runs through the panel's text."""
+    img = load("images/newbg4.bmp")
+    if img is None:
+        return
+    luma = img.convert("L")
+    detail = ImageChops.difference(luma, luma.filter(ImageFilter.BoxBlur(7))).load()
+    limit = 48
+    w, h = img.size
+    worst = max((detail[x, y], x, y) for y in range(840 // 15, h) for x in range(w))
+    if worst[0] > limit:
+        fault("newbg4.bmp: at (%d, %d) the picture stands out by %d from its surroundings under the panels "
+              "(at most %d)" % (worst[1], worst[2], worst[0], limit))
+
+
 def check_pitch():
     img = load("_gif/feld.gif")
     if img is None:
@@ -197,6 +217,7 @@ def check_sounds():
 def main():
     check_sprites()
     check_ball_in_net()
+    check_background_calm()
     check_pitch()
     check_fixed_sizes()
     check_sounds()

@@ -103,6 +103,13 @@ def dot(d, c, r, col):
 
 # ---------------------------------------------------------------- background
 
+# Every panel of the game lies over this picture, translucent, with text
+# on it. Whatever shows through must stay calm: no lettering, line or edge
+# under a panel may stand out from its surroundings by more than the crowd's
+# speckle does (tools/check_art.py measures it), or it runs through the text.
+QUIET = 0.3  # how much of its own brightness a board's word or a pitch line keeps
+
+
 def background():
     w, h = 700, 500
     img = Image.new("RGB", (w, h))
@@ -114,7 +121,7 @@ def background():
     for mx in (70, 630):
         for r in range(46, 0, -2):
             d.ellipse([mx - r, 40 - r, mx + r, 40 + r], fill=mix((132, 164, 196), (250, 246, 220), 1 - r / 46))
-        d.rectangle([mx - 3, 48, mx + 3, 190], fill=(70, 78, 90))
+        d.rectangle([mx - 3, 48, mx + 3, 190], fill=(112, 124, 144))
         d.rectangle([mx - 20, 30, mx + 20, 48], fill=(226, 226, 214))
         for i in range(4):
             d.rectangle([mx - 18 + i * 10, 33, mx - 12 + i * 10, 45], fill=(255, 255, 236))
@@ -136,7 +143,7 @@ def background():
     d.rectangle([0, 246, w, 262], fill=(34, 60, 104))
     bf = font("DejaVuSans-Bold.ttf", 11)
     for i, word in enumerate(["FERROBAL", "ANSTOSS", "TORJAGD", "FERROBAL", "FLANKE", "ABSEITS"]):
-        d.text((10 + i * 118, 248), word, fill=(214, 222, 236), font=bf)
+        d.text((10 + i * 118, 248), word, fill=mix((34, 60, 104), (214, 222, 236), QUIET), font=bf)
     # pitch in perspective, mowing stripes getting wider towards the viewer
     y = 262
     k = 0
@@ -145,7 +152,7 @@ def background():
         d.rectangle([0, y, w, min(h, y + band)], fill=(54, 124, 60) if k % 2 == 0 else (62, 136, 68))
         y += band
         k += 1
-    line = (226, 236, 226)
+    line = mix((58, 130, 64), (226, 236, 226), QUIET)
     d.line([(0, 274), (w, 274)], fill=line, width=2)                 # far touch line
     d.line([(350, 274), (350, h)], fill=line, width=2)               # halfway line
     d.ellipse([230, 330, 470, 440], outline=line, width=2)           # centre circle
