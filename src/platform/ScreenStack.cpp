@@ -43,7 +43,11 @@ std::vector<Screen*> ScreenStack::screens() const {
 
 void ScreenStack::adopt(std::type_index t, Screen* s) {
     stack_.push_back({t, s});
-    QObject::connect(s, &QObject::destroyed, [this, s] { forget(s); });
+    QObject::connect(s, &QObject::destroyed, [this, s] {
+        forget(s);
+        // A caller may be waiting for the screen itself to be gone.
+        wakeWaiters();
+    });
 }
 
 void ScreenStack::forget(Screen* s) {

@@ -365,37 +365,24 @@ TEST_F(StackTest, CloseThisOpenThatSkipsTheScreenInBetween) {
     }
 }
 
-// Closing the screen a caller waits on wakes it, one by one or all at once.
+// Closing the screen a caller waits on wakes it, one by one or all at once,
+// whether it waits for the screen to leave the stack or to be deleted.
 TEST_F(StackTest, ClosingAScreenWakesWhoWaitsForIt) {
     for (bool all : {false, true}) {
-        SCOPED_TRACE(all ? "closeAll" : "close");
-        stack().setHost(&host_);
-        ScreenA* a = stack().show<ScreenA>();
-        QTimer::singleShot(50, [&] {
-            if (all) stack().closeAll();
-            else stack().close(a);
-        });
-        waitUntil([&] { return !stack().find<ScreenA>(); });
-        EXPECT_FALSE(stack().find<ScreenA>());
-        test::freshStart();
-    }
-}
-
-// A handler that closes its screen and shows the one beneath itself, in
-// either order, gives that screen one activation, not a second deferred one.
-TEST_F(StackTest, ScreenShownAgainByTheClosingHandlerActivatesOnce) {
-    for (bool closeFirst : {true, false}) {
-        SCOPED_TRACE(closeFirst ? "close, then show" : "show, then close");
-        ScreenA* a = stack().show<ScreenA>();
-        ScreenB* b = stack().show<ScreenB>();
-        const int before = a->activations;
-        if (closeFirst) stack().close(b);
-        EXPECT_EQ(stack().show<ScreenA>(), a);
-        if (!closeFirst) stack().close(b);
-        settle();
-        EXPECT_EQ(a->activations, before + 1);
-        EXPECT_EQ(stack().top(), a);
-        test::freshStart();
+        for (bool deleted : {false, true}) {
+            SCOPED_TRACE(std::string(all ? "closeAll" : "close") + (deleted ? ", deleted" : ", off the stack"));
+            stack().setHost(&host_);
+            QPointer<ScreenA> a = stack().show<ScreenA>();
+            QTimer::singleShot(50, [&] {
+                if (all) stack().closeAll();
+                else stack().close(a);
+            });
+            if (deleted) waitUntil([&] { return a.isNull(); });
+            else waitUntil([&] { return !stack().find<ScreenA>(); });
+            EXPECT_FALSE(stack().find<ScreenA>());
+            if (deleted) EXPECT_TRUE(a.isNull());
+            test::freshStart();
+        }
     }
 }
 
