@@ -28,6 +28,12 @@ public:
     // A key is down or has a press nobody has looked at yet: a poll would
     // still see something.
     bool active() const { return f1_.active() || right_.active(); }
+    // Counts both keys as up: for when the window hides under the pointer
+    // and their releases will never reach it.
+    void forgetHeld() {
+        f1_.release();
+        right_.release();
+    }
     // Told about every press (not its repeats), so a poll can start then
     // instead of running all the time.
     void setPressHook(std::function<void()> hook) { pressHook_ = std::move(hook); }

@@ -310,6 +310,16 @@ TEST_F(HelpTrayTest, TimerOneRunsOnlyFromAPressUntilTheKeysAreUp) {
     EXPECT_FALSE(timer1->isActive());
     EXPECT_EQ(help(), nullptr);
 
+    // The boss key hides the window under the pointer, so the button's
+    // release never comes: the ticks stop all the same.
+    rightPress(start_);
+    EXPECT_TRUE(timer1->isActive());
+    runFor(40);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_FALSE(timer1->isActive());
+    Form1::mnMsgShowClick();
+    settle();
+
     game().Bosstaste = 0;
     window_->setTimer1Interval(0);
     rightPress(start_);

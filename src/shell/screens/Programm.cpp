@@ -75,6 +75,9 @@ void Programm::bossKey() {
         bossMinimised_ = true;
         showMinimized();
     }
+    // The button that hid the window is let go somewhere else; without this
+    // the look at the keys would go on for as long as the game stays hidden.
+    InputWatch::instance().forgetHeld();
     Media& m = Media::players();
     for (int p : {Media::MediaPlayer1, Media::MediaPlayer2, Media::MediaPlayer3, Media::MediaPlayer10}) m.stop(p);
     if (tray) Form1::load();
