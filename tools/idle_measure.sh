@@ -26,7 +26,7 @@ cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 # something later woke.
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'; }
 
-printf '%-9s %8s %12s   (%ss each)\n' state "CPU %" "wake-ups/s" "$SECS"
+printf '%-9s %8s %12s   %s\n' state "CPU %" "wake-ups/s" "(${SECS}s each; the screen on top)"
 for st in "${STATES[@]}"; do
   log="$(mktemp)"
   "$EXE" "$st" >"$log" 2>/dev/null &
@@ -36,10 +36,11 @@ for st in "${STATES[@]}"; do
     echo "$st: never got ready"; kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -f "$log"; continue
   fi
   sleep 2  # let the start settle (pictures, the first sounds)
+  on_top="$(grep -o 'ready: .*' "$log" | sed 's/ready: //')"
   c0="$(cpu_ticks "$pid")"; s0="$(switches "$pid")"; t0="$(date +%s.%N)"
   sleep "$SECS"
   c1="$(cpu_ticks "$pid")"; s1="$(switches "$pid")"; t1="$(date +%s.%N)"
   kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -f "$log"
-  awk -v st="$st" -v c="$((c1 - c0))" -v s="$((s1 - s0))" -v t0="$t0" -v t1="$t1" -v hz="$HZ" \
-    'BEGIN {d = t1 - t0; printf "%-9s %8.2f %12.1f\n", st, 100 * c / hz / d, s / d}'
+  awk -v st="$st" -v c="$((c1 - c0))" -v s="$((s1 - s0))" -v t0="$t0" -v t1="$t1" -v hz="$HZ" -v top="$on_top" \
+    'BEGIN {d = t1 - t0; printf "%-9s %8.2f %12.1f   %s\n", st, 100 * c / hz / d, s / d, top}'
 done

@@ -25,8 +25,10 @@
 
 namespace {
 
+// Says which screen is on top, so a state that went wrong shows.
 void ready() {
-    std::printf("ready\n");
+    const frb::Screen* top = frb::ScreenStack::instance().top();
+    std::printf("ready: %s on top\n", top ? qPrintable(top->objectName()) : "nothing");
     std::fflush(stdout);
 }
 
