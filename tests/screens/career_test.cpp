@@ -194,22 +194,26 @@ TEST_F(CareerScreens, OffersAtTheStartAndAtTheSeasonsEndMoveTheStriker) {
     seasonResult(hub);
     ASSERT_FALSE(HasFatalFailure());
 
-    // Three strikers of other league clubs outscore him, so all three rows
-    // come from above and name three different clubs.
+    // Three strikers of other league clubs outscore him, the rest stay
+    // far below him: the three rows come from above, row z from andere[z].
     std::vector<int> andere;
     for (int k = 1; k <= 36 && andere.size() < 3; ++k)
         if (g.Teams[k].Liga > 0 && k != ersterVerein) andere.push_back(k);
     ASSERT_EQ(andere.size(), 3u);
-    // Far enough apart that the first league's bonus cannot reorder them:
-    // the best is the third above him, so row z goes to andere[z].
-    for (std::size_t i = 0; i < 3; ++i) g.Spielerliste[3 * andere[i] - 2].Chancen = static_cast<Int16>(1000 * (i + 1));
-    // Whatever the simulated matches gave him, some goals and chances to keep.
     g.Spielerliste[start].Gesamttore += 3;
-    g.Spielerliste[start].Chancen += 7;
+    g.Spielerliste[start].Chancen += 5000;
+    for (std::size_t i = 0; i < 3; ++i) g.Spielerliste[3 * andere[i] - 2].Chancen = static_cast<Int16>(6000 + 1000 * i);
     const Int16 tore = g.Spielerliste[start].Gesamttore, chancen = g.Spielerliste[start].Chancen;
     int neuerVerein = 0;
-
+    bool gesehen = false;
+    test::WhenOnTop<Wechsel>* warten = nullptr;
     test::WhenOnTop<Wechsel> wechsel([&](Wechsel* w) {
+        // Its load lets events run before the rows stand: wait for the activation.
+        if (w->activationCount() == 0) {
+            warten->rearm();
+            return;
+        }
+        gesehen = true;
         EXPECT_EQ(w->title()->text(), "Neue Vertragsangebote");
         EXPECT_TRUE(w->endButton(4)->ticked());
         EXPECT_EQ(w->zeile(7)->text().toStdString(),
@@ -248,9 +252,10 @@ TEST_F(CareerScreens, OffersAtTheStartAndAtTheSeasonsEndMoveTheStriker) {
         neuerVerein = w->angebote().zeile[0].team;
         click(w->button(0));
     });
+    warten = &wechsel;
     click(hub->button(2));
     settle();
-    ASSERT_EQ(wechsel.times(), 1);
+    ASSERT_TRUE(gesehen);
     ASSERT_EQ(top<Saisonmenu>(), hub);
     EXPECT_EQ(g.WechselBeendet, kTrue);
 
