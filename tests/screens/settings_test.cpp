@@ -171,6 +171,9 @@ TEST_F(SettingsScreens, GamePageFromTheHubSetsEverySettingAndWritesTheFile) {
     g.HomeAd = 1;
     g.SpielTaktik = 1;
     g.Volume = -1500;
+    // The panel of the shipped settings, so the grabs look as the game does.
+    g.AlphaBlending = 120;
+    g.AlphaFarbCode = 6301712;
     Media::players().setVolume(Media::MediaPlayer10, -1500);
     auto* hub = stack().show<Saisonmenu>();
     ASSERT_NE(hub, nullptr);
@@ -484,6 +487,9 @@ TEST_F(UpdateCheck, EachPageEndsWithItsLinesAndButtons) {
             EXPECT_TRUE(server.request().contains("User-Agent: Wininet Test\r\n")) << c.name;
         }
         if (c.offered) {
+            game().AlphaBlending = 120;
+            game().AlphaFarbCode = 6301712;
+            u->drawPanel();
             grab(u, "Internetupdate");
             click(u->button(2));  // "nicht updaten"
         } else {

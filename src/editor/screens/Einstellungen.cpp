@@ -22,7 +22,9 @@ namespace {
 enum EndButtons { kX = 3, kMinimise = 4, kSimulation = 5, kHomeAd = 8, kList = 9, kTaktik = 10 };
 enum Buttons { kUebernehmen = 0, kSystem = 1 };
 
-QFont labelFont() { return verdana(9.75, true, false); }
+QFont labelFont() { return verdana(8.25, true, false); }
+// Right-aligned marks end at the bar's right end and grow to the left.
+constexpr int kBarRight = 1440 + 1950;
 }  // namespace
 
 Einstellungen::Einstellungen(QWidget* parent) : Screen("Einstellungen", parent) {
@@ -44,16 +46,16 @@ Einstellungen::Einstellungen(QWidget* parent) : Screen("Einstellungen", parent) 
         label("Spiellevel:", 1080, 1920, 1400, "Label24"),
         label27_ = label("", 2520, 1920, 800, "Label27"),
         label("leicht", 1200, 2280, 900, "Label25"),
-        label("schwer", 2760, 2280, 630, "Label26", right),
+        label("schwer", kBarRight - 1200, 2280, 1200, "Label26", right),
         label("Spielzeit (real):", 1080, 3480, 2000, "Label10"),
         label11_ = label("", 3120, 3480, 800, "Label11"),
         label("15 Sec", 1200, 3840, 800, "Label12"),
         label("1:30 Min", 2040, 3840, 900, "Label13"),
-        label("3 Min", 2640, 3840, 750, "Label14", right),
+        label("3 Min", kBarRight - 700, 3840, 700, "Label14", right),
         label("Spielgeschwindigkeit:", 1080, 5040, 2700, "Label1"),
         label2_ = label("", 3840, 5040, 800, "Label2"),
         label("schnell", 1080, 5400, 1000, "Label3"),
-        label("langsam", 2760, 5400, 630, "Label4", right),
+        label("langsam", kBarRight - 1200, 5400, 1200, "Label4", right),
     };
     picture5_ = new KnobSlider(SliderKind::Level, 1440, 2520, this);
     picture5_->setObjectName("Picture5");
@@ -92,7 +94,7 @@ Einstellungen::Einstellungen(QWidget* parent) : Screen("Einstellungen", parent) 
     boxCaptions_ = {box(kHomeAd, 5400, 1200, "Vorteil für Heimmannschaft", 5880, 4000),
                     box(kTaktik, 5400, 1920, "Spieltaktik auswählbar", 5880, 4000)};
 
-    label("Chancenanzahl:", 5400, 3480, 2500, "Label22");
+    label("Chancenanzahl:", 5400, 3480, 2500, "Label22")->setFont(verdana(9.75, true, false));
     const DropDown d = addDropDown(kList, QRect(5400, 4080, 3615, 375), QRect(5400, 4560, 3615, 1470));
     d.button->move(tw(9120), tw(4080));
     label23_ = d.field;

@@ -35,7 +35,7 @@ enum EndButtons {
 };
 enum Buttons { kUebernehmen = 0, kSpiel = 1 };
 
-QFont labelFont() { return verdana(9.75, true, false); }
+QFont labelFont() { return verdana(8.25, true, false); }
 }  // namespace
 
 Einstellungen1::Einstellungen1(QWidget* parent) : Screen("Einstellungen1", parent) {
@@ -52,7 +52,8 @@ Einstellungen1::Einstellungen1(QWidget* parent) : Screen("Einstellungen1", paren
     label("Alpha-Blending:", 600, 1320, 1650, "Label2");
     label1_ = label("", 2280, 1320, 800, "Label1");
     label("dunkel", 840, 1680, 1000, "Label3");
-    label("hell", 2160, 1680, 990, "Label4", Qt::AlignRight | Qt::AlignTop);
+    // Right-aligned: ends at the bar's right end.
+    label("hell", 3150 - 1000, 1680, 1000, "Label4", Qt::AlignRight | Qt::AlignTop);
     picLeiste1_ = new KnobSlider(SliderKind::Alpha, 1200, 1920, this);
     picLeiste1_->setObjectName("picLeiste1");
     picLeiste1_->knob()->setObjectName("picSchieber1");
@@ -85,8 +86,9 @@ Einstellungen1::Einstellungen1(QWidget* parent) : Screen("Einstellungen1", paren
         c->setObjectName(QStringLiteral("Label5_%1").arg(b.index));
     }
 
-    label("Volume:", 6000, 5040, 950, "Label10");
-    label11_ = label("", 6960, 5040, 1200, "Label11");
+    label("Volume:", 6000, 5040, 950, "Label10")->setFont(verdana(9.75, true, false));
+    label11_ = label("", 6960, 5040, 1800, "Label11");
+    label11_->setFont(verdana(9.75, true, false));
     addEndButton(kLeiser, 6960, 5400, "-");
     addEndButton(kLauter, 7440, 5400, "+");
 
