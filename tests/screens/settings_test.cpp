@@ -28,6 +28,9 @@
 #include "shell/screens/Startbildschirm.h"
 #include "state/SettingsFile.h"
 
+// Readable failures for the log lines.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace frb {
 namespace {
 
@@ -526,6 +529,14 @@ TEST_F(UpdateCheck, SilentServerEndsInErrorWithinTheTimeLimitWhileTheWindowRepai
             return false;
         }
     } counter(&paints);
+    // "X" during the wait, answered "NEIN": the screen, active again, must
+    // not start a second check inside the running one.
+    QString quitAsked;
+    WhenOnTop<Message> answerNein([&](Message* m) {
+        quitAsked = text(m, "labTitel");
+        click(m->button(1));
+    });
+    bool quitTried = false;
     QTimer ask;
     ask.setInterval(20);
     QObject::connect(&ask, &QTimer::timeout, [&] {
@@ -535,6 +546,10 @@ TEST_F(UpdateCheck, SilentServerEndsInErrorWithinTheTimeLimitWhileTheWindowRepai
             u->log()->viewport()->installEventFilter(&counter);
             during = u->cursor().shape();
             linesDuring = logLines(u);
+        } else if (!quitTried) {
+            quitTried = true;
+            game().TWSteuerung = 1;
+            click(u->endButton(0));
         }
         u->log()->viewport()->update();
     });
@@ -548,13 +563,16 @@ TEST_F(UpdateCheck, SilentServerEndsInErrorWithinTheTimeLimitWhileTheWindowRepai
     u->log()->viewport()->removeEventFilter(&counter);
     EXPECT_GE(took, 400);
     EXPECT_LT(took, 5000);
-    EXPECT_EQ(server.requests(), 1);
+    EXPECT_EQ(server.requests(), 1) << "one check only";
     EXPECT_EQ(linesDuring, kStart);
     EXPECT_EQ(during, Qt::WaitCursor);
     EXPECT_GE(paints, 3) << "the log repaints while the check waits";
     EXPECT_EQ(logLines(u), kStart + QStringList{"Fehler!"});
     EXPECT_TRUE(u->button(0)->isEnabled());
     EXPECT_EQ(u->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(quitAsked, "Spiel beenden?");
+    EXPECT_EQ(ended_, 0);
+    EXPECT_EQ(u->activationCount(), 2) << "the screen came back during the check";
 }
 
 TEST_F(UpdateCheck, UpdateseiteOpensThePageAsksAndChecksAgainBeforeTheAnswer) {
