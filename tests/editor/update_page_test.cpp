@@ -106,7 +106,9 @@ TEST(UpdatePageTest, FailedFetchesAreErrorsNeverCurrent) {
     for (const Case& c : cases) {
         const Verdict v = judge(c.fetch, 134, kHome);
         EXPECT_EQ(v.outcome, c.outcome) << c.name;
-        if (c.outcome == Outcome::Failed) EXPECT_EQ(v.lines, Lines{"Fehler!"}) << c.name;
+        if (c.outcome == Outcome::Failed) {
+            EXPECT_EQ(v.lines, Lines{"Fehler!"}) << c.name;
+        }
     }
     EXPECT_EQ(startLines(), (Lines{"Suche nach Update gestartet...", "Internetverbindung gestartet..."}));
 }

@@ -426,6 +426,34 @@ TEST_F(SettingsScreens, MusicTickStartsAndStopsTheMusicAndVolumeStepsStayInRange
     EXPECT_EQ(g.TWSteuerung, 1);
 }
 
+TEST_F(SettingsScreens, TitleButtonsEndAndMinimiseTheProgram) {
+    window_->show();
+    settle();
+    game().TWSteuerung = 0;
+    struct Case {
+        const char* name;
+        std::function<Screen*()> open;
+        int x, minimise;
+    } cases[] = {
+        {"Einstellungen", [] { return stack().show<Einstellungen>(); }, 3, 4},
+        {"Einstellungen1", [] { return stack().show<Einstellungen1>(); }, 0, 7},
+        {"Internetupdate", [] { return stack().show<Internetupdate>(); }, 0, 2},
+    };
+    for (const Case& c : cases) {
+        ended_ = 0;
+        Screen* s = c.open();
+        ASSERT_NE(s, nullptr) << c.name;
+        settle();
+        click(s->endButton(c.x));
+        EXPECT_EQ(ended_, 1) << c.name;
+        click(s->endButton(c.minimise));
+        EXPECT_TRUE(window_->isMinimized()) << c.name;
+        window_->showNormal();
+        stack().close(s);
+        settle();
+    }
+}
+
 class UpdateCheck : public SettingsScreens {
 protected:
     // The start screen's "Update-Check"; returns the update screen after its check.

@@ -40,8 +40,8 @@ QFont labelFont() { return verdana(8.25, true, false); }
 
 Einstellungen1::Einstellungen1(QWidget* parent) : Screen("Einstellungen1", parent) {
     setTitle(QString::fromUtf8("Einstellungen: System"));
-    addEndButton(kMinimise, kMinimiseX, kTitleY, "_")->setNormalAfterRelease(true);
-    addEndButton(kX, kCloseX, kTitleY, "X")->setNormalAfterRelease(true);
+    addEndButton(kMinimise, kMinimiseX, kTitleY, "_");
+    addEndButton(kX, kCloseX, kTitleY, "X");
 
     auto label = [this](const char* text, int left, int top, int width, const char* name,
                         Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
