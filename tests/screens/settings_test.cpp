@@ -531,6 +531,15 @@ TEST_F(UpdateCheck, EachPageEndsWithItsLinesAndButtons) {
     }
 }
 
+TEST_F(SettingsScreens, StartScreenLinkGoesThroughTheUrlOpener) {
+    auto* start = stack().show<Startbildschirm>();
+    ASSERT_NE(start, nullptr);
+    auto* link = start->findChild<QLabel*>("Label7");
+    ASSERT_NE(link, nullptr);
+    click(link);
+    EXPECT_EQ(opened_, std::vector<std::string>{Startbildschirm::homePage()});
+}
+
 TEST_F(UpdateCheck, UnconfiguredHostFailsAtOnce) {
     ASSERT_NE(Internetupdate::address().find(".invalid/"), std::string::npos);
     QElapsedTimer t;

@@ -1,6 +1,8 @@
 #pragma once
 // "Einstellungen: Spiel": how matches are played. Every control writes its
 // setting at once; leaving the page writes the settings file.
+#include <vector>
+
 #include "platform/Screen.h"
 
 namespace frb {
