@@ -268,6 +268,8 @@ TEST_F(SettingsScreens, SystemPageActsAtOnce) {
     g.AlphaBlending = 120;
     g.AlphaFarbCode = 0x603010;
     g.Level = 2;
+    g.Bosstaste = 0;
+    window_->setTimer1Interval(0);
     Hauptmenu* menu = stack().show<Hauptmenu>();
     click(menu->bigButton(3));
     QPointer<Einstellungen> game1 = top<Einstellungen>();
