@@ -285,12 +285,13 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         int button;
         const char* screen;
         const char* title;
+        int back;  // index of the screen's "<" (the settings page has none)
     } cases[] = {
-        {0, "Testspielstart", "Freundschaftsspiel"},
-        {1, "Saisonoptionen", "Neue Saison"},
-        {2, "Editor", "Team-Editor"},
-        {3, "Einstellungen", "Einstellungen: Spiel"},
-        {4, "Laden", "Spiel laden"},
+        {0, "Testspielstart", "Freundschaftsspiel", 0},
+        {1, "Saisonoptionen", "Neue Saison", 13},
+        {2, "Editor", "Team-Editor", 0},
+        {3, "Einstellungen", "Einstellungen: Spiel", 0},
+        {4, "Laden", "Spiel laden", 0},
     };
     Hauptmenu* menu = stack().show<Hauptmenu>();
     EXPECT_EQ(text(menu, "labTitel"), QString::fromUtf8("Hauptmenü"));
@@ -302,7 +303,7 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         EXPECT_EQ(top->objectName(), c.screen);
         EXPECT_EQ(text(top, "labTitel"), QString::fromUtf8(c.title));
         // The settings page has no "<": "übernehmen" leaves it.
-        ImageButton* back = c.button == 3 ? top->button(0) : top->endButton(0);
+        ImageButton* back = c.button == 3 ? top->button(0) : top->endButton(c.back);
         ASSERT_NE(back, nullptr) << c.screen;
         click(back);
         settle();
