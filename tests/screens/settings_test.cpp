@@ -501,6 +501,12 @@ TEST_F(UpdateCheck, EachPageEndsWithItsLinesAndButtons) {
           QString::fromLatin1(Startbildschirm::homePage()), "Internetverbindung getrennt..."},
          false},
         {"no server", None, 0, "", {"Fehler!"}, false},
+        // Only the first five million bytes are read: the text after them is never seen.
+        {"page past the read limit", Answers, 200,
+         "FRB.exe Version 2.0.135" + QByteArray(5'000'000, ' ') + "404 Not Found",
+         kLoaded + QStringList{"Build-Version im Internet: 135", "Build-Version lokal: 134", " ",
+                               "Es ist ein Update vorhanden!"},
+         true},
     };
     for (const Case& c : cases) {
         test::freshStart();
