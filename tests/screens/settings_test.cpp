@@ -180,8 +180,8 @@ TEST_F(SettingsScreens, GamePageFromTheHubSetsEverySettingAndWritesTheFile) {
     Media::players().setVolume(Media::MediaPlayer10, -1500);
     auto* hub = stack().show<Saisonmenu>();
     ASSERT_NE(hub, nullptr);
-    // The hub's "Einstellungen".
-    stack().show<Einstellungen>();
+    ASSERT_TRUE(hub->button(6)->isVisible());
+    click(hub->button(6));  // "Einstellungen"
     auto* s = top<Einstellungen>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(text(s, "labTitel"), "Einstellungen: Spiel");
