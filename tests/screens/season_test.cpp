@@ -515,7 +515,11 @@ TEST_F(SeasonScreens, HubCrestStatusClicksTitleMarkersAndRoads) {
         click(w.gross ? hub->bigButton(w.button) : hub->button(w.button));
         settle();
         EXPECT_EQ(screenNames(), (std::vector<std::string>{"Saisonmenu", w.screen}));
-        click(stack().top()->endButton(0));
+        // The settings page has no "<": "übernehmen" leaves it.
+        Screen* oben = stack().top();
+        ImageButton* zurueck = std::string(w.screen) == "Einstellungen" ? oben->button(0) : oben->endButton(0);
+        ASSERT_NE(zurueck, nullptr);
+        click(zurueck);
         EXPECT_EQ(top<Saisonmenu>(), hub);
     }
 }
