@@ -17,8 +17,10 @@
 #include "match/screens/Ergebnis.h"
 #include "platform/Screen.h"
 #include "platform/base/Random.h"
+#include "season/Karriere.h"
 #include "season/SeasonOptions.h"
 #include "season/screens/Historie.h"
+#include "season/screens/Saisonende.h"
 #include "season/screens/Saisonmenu.h"
 #include "season/screens/Saisonoptionen.h"
 #include "season/screens/Sieger.h"
@@ -307,6 +309,59 @@ TEST_F(CareerScreens, LeavingTheClubChoicePutsTheNamesBack) {
     EXPECT_EQ(stack().find<Teamwahl>(), nullptr);
     EXPECT_EQ(g.KarriereModus, kFalse);
     for (int k = 0; k <= 108; ++k) EXPECT_EQ(g.Spielerliste[k].Name, vorher[static_cast<std::size_t>(k)]) << k;
+}
+
+// The rollover waits for the offers screen however it goes: "X" answered
+// "NEIN" keeps it open, and an unload from elsewhere ends the wait as a
+// stay would, with no transfer even though an offer was ticked.
+TEST_F(CareerScreens, EveryWayOfClosingTheOffersEndsTheRolloversWait) {
+    GameState& g = game();
+    g.LigaAktiv = kTrue, g.AnzahlLigen = 2, g.AnzahlTeams = 4, g.AnzahlRunden = 1, g.AnzahlSpieltage = 3;
+    g.AnzahlAufAbsteiger = 1;
+    for (int k = 1; k <= 36; ++k) g.Teams[k].Liga = static_cast<Int16>(k <= 4 ? 1 : k <= 8 ? 2 : 0);
+    for (int k = 1; k <= 4; ++k) g.Ligateams[k] = static_cast<Int16>(k);
+    g.EigenesTeam = 2, g.EigeneLiga = 1, g.EigeneSchluesselzahl = 2;
+    g.KarriereModus = kTrue;
+    g.KarriereSpielername = "Jörg Jäger";
+    karriere::startangebotAnnehmen(g, {2, 2, ""});
+    ASSERT_EQ(g.KarriereSpieler, 5);
+    g.Spielerliste[7].Chancen = 50;  // a striker above him, so a row is offered
+    g.SaisonkalenderLaenge = g.SaisonkalenderPosition = 3;
+    for (int d = 1; d <= 3; ++d) g.Saisonkalender[d] = 1;
+    auto* hub = stack().show<Saisonmenu>();
+    ASSERT_NE(hub, nullptr);
+
+    bool gesehen = false;
+    test::WhenOnTop<Wechsel>* warten = nullptr;
+    test::WhenOnTop<Wechsel> wechsel([&](Wechsel* w) {
+        if (w->activationCount() == 0) {
+            warten->rearm();
+            return;
+        }
+        gesehen = true;
+        Message::setNextAnswer("NEIN");
+        click(w->endButton(0));
+        settle();
+        ASSERT_EQ(top<Wechsel>(), w);
+        EXPECT_EQ(g.WechselBeendet, kFalse);
+        int z = 0;
+        while (z < 3 && !w->zeile(z)->isVisible()) ++z;
+        ASSERT_LT(z, 3);
+        click(w->endButton(z + 1));
+        EXPECT_TRUE(w->endButton(z + 1)->ticked());
+        stack().close(w);
+    });
+    warten = &wechsel;
+    saisonabschluss(*hub);
+    settle();
+    ASSERT_TRUE(gesehen);
+    EXPECT_EQ(g.WechselBeendet, kTrue);
+    EXPECT_EQ(g.EigenesTeam, 2);
+    EXPECT_EQ(g.KarriereSpieler, 5);
+    EXPECT_EQ(g.Spielerliste[5].Name, "Jörg Jäger");
+    EXPECT_EQ(g.Saisonzaehler, 1);
+    EXPECT_EQ(g.SaisonkalenderPosition, 0);
+    EXPECT_EQ(top<Saisonmenu>(), hub);
 }
 
 }  // namespace
