@@ -598,7 +598,7 @@ TEST_F(LeagueScreens, ClubNamesOpenTheClubInformationAndTheScreenOnlyRedraws) {
     auto* info = top<Teaminfo>();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(g.TeaminfoTeam, verein);
-    EXPECT_EQ(info->title()->text(), z.labListe2->text());
+    EXPECT_EQ(info->title()->text(), QStringLiteral("Teaminfo: ") + z.labListe2->text());
     click(info->endButton(0));
     EXPECT_EQ(top<Ergebnisse>(), ergebnisse);
     EXPECT_TRUE(ergebnisse->button(0)->isVisibleTo(ergebnisse));
