@@ -1,7 +1,7 @@
 #include "league/LigaText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace frb::league {
 
@@ -15,9 +15,10 @@ std::string blankLed(double wert) {
         std::string z = std::to_string(static_cast<long long>(wert));
         return wert >= 0 ? " " + z : z;
     }
+    // to_chars, not printf: the point must not follow the user's locale.
     char puffer[40];
-    std::snprintf(puffer, sizeof puffer, "%.15g", std::fabs(wert));
-    std::string z = puffer;
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::general, 15);
+    std::string z(puffer, ende.ptr);
     if (z.size() > 1 && z[0] == '0' && z[1] == '.') z.erase(0, 1);
     return (wert < 0 ? "-" : " ") + z;
 }
