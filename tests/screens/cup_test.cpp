@@ -3,8 +3,14 @@
 // screen with the winners bold and the autosave, a day without the user's
 // match, and the finished cup browsed from the final back.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdio>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QListWidget>
 #include <QFile>
 #include <QTemporaryDir>
@@ -335,6 +341,41 @@ TEST_F(CupScreens, ClubInformationOfTheUsersLeagueWithResultsAndGraph) {
     grab(info, "TeaminfoEigener");
     click(info->endButton(0));
     EXPECT_EQ(top<Teaminfo>(), nullptr);
+}
+
+// Idle cost of the waiting screens, measured when FRB_IDLE_SECONDS is set
+// (for example 10): the hub after a draw with its "!" up, and the results
+// screen waiting for "weiter". Prints the CPU share of one core.
+TEST_F(CupScreens, IdleWhileWaiting) {
+    const int seconds = qEnvironmentVariableIntValue("FRB_IDLE_SECONDS");
+    if (seconds <= 0) GTEST_SKIP() << "set FRB_IDLE_SECONDS to measure";
+    GameState& g = game();
+    Pokalteams(g);
+    drawIfDue(g);
+    auto cpu = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+    };
+    auto measure = [&](const char* what) {
+        settle();
+        const double before = cpu();
+        QElapsedTimer wall;
+        wall.start();
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double share = (cpu() - before) / wall.elapsed() * 100;
+        std::printf("idle %s: %.2f %% of one core over %d s\n", what, share, seconds);
+        EXPECT_LT(share, 2.0) << what;
+    };
+    auto* hub = stack().show<Saisonmenu>();
+    ASSERT_NE(hub, nullptr);
+    measure("hub after a draw");
+    g.Teams[kOwnClub].ImPokal = kFalse;
+    g.PokalRundeAktiv = kTrue;
+    ASSERT_NE(stack().show<PokalErgebnisse>(), nullptr);
+    measure("PokalErgebnisse");
 }
 
 }  // namespace
