@@ -283,12 +283,13 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         int button;
         const char* screen;
         const char* title;
+        int back;  // index of the screen's "<"
     } cases[] = {
-        {0, "Testspielstart", "Freundschaftsspiel"},
-        {1, "Saisonoptionen", "Neue Saison"},
-        {2, "Editor", "Team-Editor"},
-        {3, "Einstellungen", "Einstellungen: Spiel"},
-        {4, "Laden", "Spiel laden"},
+        {0, "Testspielstart", "Freundschaftsspiel", 0},
+        {1, "Saisonoptionen", "Neue Saison", 13},
+        {2, "Editor", "Team-Editor", 0},
+        {3, "Einstellungen", "Einstellungen: Spiel", 0},
+        {4, "Laden", "Spiel laden", 0},
     };
     Hauptmenu* menu = stack().show<Hauptmenu>();
     EXPECT_EQ(text(menu, "labTitel"), QString::fromUtf8("Hauptmenü"));
@@ -299,8 +300,8 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->objectName(), c.screen);
         EXPECT_EQ(text(top, "labTitel"), QString::fromUtf8(c.title));
-        ASSERT_NE(top->endButton(0), nullptr) << c.screen;
-        click(top->endButton(0));
+        ASSERT_NE(top->endButton(c.back), nullptr) << c.screen;
+        click(top->endButton(c.back));
         settle();
         EXPECT_EQ(stack().top(), menu) << "\"<\" on " << c.screen << " uncovers the menu";
         EXPECT_EQ(stack().screens().size(), 1u) << c.screen;
