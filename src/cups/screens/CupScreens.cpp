@@ -198,8 +198,10 @@ void CupResultsScreen::buttonReleased(int index) {
     QPointer<CupResultsScreen> self(this);
     // A failure has been told by the save itself; the cup goes on all the same.
     SpielstandSpeichern();
-    if (self) ScreenStack::instance().close(this);
+    if (self) leave();
 }
+
+void CupResultsScreen::leave() { ScreenStack::instance().close(this); }
 
 void CupResultsScreen::endButtonReleased(int index) {
     switch (index) {
