@@ -4,14 +4,14 @@
 # from /proc) over a stretch of seconds, in the states the player leaves it
 # in (tools/idle_state.cpp builds them). Runs under Xvfb when there is no display.
 #   tools/idle_measure.sh [build-dir] [seconds] [state...]
-# states: start hub question match wechsel (all five when none is given)
+# states: start hub question match cuphub cupresults wechsel (the first four when none is given)
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${1:-$ROOT/build}"
 SECS="${2:-10}"
 shift $(( $# > 2 ? 2 : $# )) || true
 STATES=("$@")
-[ ${#STATES[@]} -gt 0 ] || STATES=(start hub question match wechsel)
+[ ${#STATES[@]} -gt 0 ] || STATES=(start hub question match)
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${FRB_IDLE_INNER:-}" ]; then
   exec env FRB_IDLE_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$BUILD" "$SECS" "${STATES[@]}"
