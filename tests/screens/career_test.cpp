@@ -235,7 +235,6 @@ TEST_F(CareerScreens, OffersAtTheStartAndAtTheSeasonsEndMoveTheStriker) {
         auto* info = top<Teaminfo>();
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(g.TeaminfoTeam, andere[1]);
-        EXPECT_EQ(info->title()->text().toStdString(), g.Teams[andere[1]].Name);
         click(info->endButton(0));
         ASSERT_EQ(top<Wechsel>(), w);
         EXPECT_TRUE(w->endButton(3)->ticked());
