@@ -44,10 +44,10 @@ void CupRowsScreen::buildRows(Layout layout) {
         r.labListe1 = label("labListe1", {}, 1920, top, 3000, name, kRechts);
         r.labT = label("labT", "-", 5040, top, 135, name, kMitte);
         r.labListe2 = label("labListe2", {}, 5280, top, 3000, name, kLinks);
-        r.labGleich = label("labGleich", {}, 8520, top, 135, gleich, kMitte);
-        r.labTor1 = label("labTor1", {}, 8760, top, 375, name, kRechts);
-        r.labTS = label("labTS", {}, 9120, top, 135, name, kMitte);
-        r.labTor2 = label("labTor2", {}, 9240, top, 375, name, kLinks);
+        r.labGleich = label("labGleich", {}, scoreLeft_, top, 135, gleich, kMitte);
+        r.labTor1 = label("labTor1", {}, scoreLeft_ + 240, top, 375, name, kRechts);
+        r.labTS = label("labTS", {}, scoreLeft_ + 600, top, 135, name, kMitte);
+        r.labTor2 = label("labTor2", {}, scoreLeft_ + 720, top, 375, name, kLinks);
         if (layout == Layout::Plan) {
             r.labListe11 = label("labListe11", {}, 1560, unten, 3000, info, kRechts);
             r.labListe12 = label("labListe12", {}, 5640, unten, 3000, info, kLinks);
@@ -167,10 +167,11 @@ void CupPlanScreen::endButtonReleased(int index) {
 
 // ---- results screen ----
 
-CupResultsScreen::CupResultsScreen(const QString& name, QWidget* parent) : CupRowsScreen(name, parent) {
+CupResultsScreen::CupResultsScreen(const QString& name, QWidget* parent, int closeIndex, int minimiseIndex)
+    : CupRowsScreen(name, parent), closeIndex_(closeIndex), minimiseIndex_(minimiseIndex) {
     addButton(0, 8400, 6960, "weiter")->hide();
-    addEndButton(0, kCloseX, kTitleY, "X");
-    addEndButton(4, kMinimiseX, kTitleY, "_");
+    addEndButton(closeIndex, kCloseX, kTitleY, "X");
+    addEndButton(minimiseIndex, kMinimiseX, kTitleY, "_");
     addEndButton(2, 5040, 6960, "...");
 }
 
@@ -198,18 +199,20 @@ void CupResultsScreen::buttonReleased(int index) {
     QPointer<CupResultsScreen> self(this);
     // A failure has been told by the save itself; the cup goes on all the same.
     SpielstandSpeichern();
-    if (self) ScreenStack::instance().close(this);
+    if (!self) return;
+    ScreenStack::instance().close(this);
+    // Still alive until the event loop runs: the next screen opens in this handler.
+    nachWeiter(g);
 }
 
 void CupResultsScreen::endButtonReleased(int index) {
-    switch (index) {
-        case 0: SpielBeenden(); break;
-        case 4: minimiseMain(); break;
-        case 2:
-            haelfte(game());
-            NeuAnzeigen();
-            break;
-        default: break;
+    if (index == closeIndex_) {
+        SpielBeenden();
+    } else if (index == minimiseIndex_) {
+        minimiseMain();
+    } else if (index == 2) {
+        haelfte(game());
+        NeuAnzeigen();
     }
 }
 

@@ -33,11 +33,14 @@ public:
 protected:
     enum class Layout { Plan, Results };
     void buildRows(Layout layout);
+    // Left edge of the "=" column; the goals and ":" keep their distance to it.
+    void setScoreLeft(int left) { scoreLeft_ = left; }
     // Fills the rows and the title from the view; "..." is end button 2 on both.
     void showView(const cup::View& v);
 
 private:
     std::vector<Reihe> reihen_;
+    int scoreLeft_ = 8520;
 };
 
 class CupPlanScreen : public CupRowsScreen {
@@ -65,7 +68,8 @@ protected:
 class CupResultsScreen : public CupRowsScreen {
     Q_OBJECT
 public:
-    CupResultsScreen(const QString& name, QWidget* parent);
+    // The title buttons "X" and "_" carry the indices given.
+    CupResultsScreen(const QString& name, QWidget* parent, int closeIndex = 0, int minimiseIndex = 4);
     void NeuAnzeigen();
 
 protected:
@@ -74,11 +78,16 @@ protected:
     virtual cup::View anzeige(const GameState& g) = 0;
     virtual void haelfte(GameState& g) = 0;
     virtual void weiter(GameState& g) = 0;  // before the autosave
+    // After the autosave, once the screen is closed: what follows it.
+    virtual void nachWeiter(GameState&) {}
 
     void Load() override;
     void Activate() override;
     void buttonReleased(int index) override;
     void endButtonReleased(int index) override;
+
+private:
+    int closeIndex_, minimiseIndex_;
 };
 
 }  // namespace frb

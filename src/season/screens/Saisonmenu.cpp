@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "champions/screens/CSpielplan.h"
+#include "champions/screens/CTabelle.h"
 #include "cups/screens/EPokalplan.h"
 #include "cups/screens/Pokalplan.h"
 #include "league/Saisonlauf.h"
@@ -120,7 +121,13 @@ void Saisonmenu::bigButtonReleased(int index) {
     switch (index) {
         case kTabelle: s.show<Tabelle>(); break;
         case kSaison: s.show<Spielplan>(); break;
-        case kChampions: s.show<CSpielplan>(); break;
+        case kChampions:
+            // The group tables during the group stage, the plan from the knock-out rounds on.
+            if (game().CPokalRunde < 7)
+                s.show<CTabelle>();
+            else
+                s.show<CSpielplan>();
+            break;
         case kTorschuetzen: s.show<TorTabelle>(); break;
         case kPokal: s.show<Pokalplan>(); break;
         case kEPokal: s.show<EPokalplan>(); break;
