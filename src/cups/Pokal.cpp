@@ -1,6 +1,7 @@
 #include "cups/Pokal.h"
 
 #include <cmath>
+#include <utility>
 
 #include "league/LigaText.h"
 #include "platform/base/Random.h"

@@ -293,6 +293,24 @@ TEST_F(CupScreens, TheFinishedCupOpensOnTheFinalAndBrowsesBack) {
     EXPECT_EQ(plan->reihen()[1].labTor1->text(), "2");
     EXPECT_FALSE(plan->reihen()[1].labListe2->font().bold()) << "2:1: the away club lost";
     EXPECT_TRUE(plan->reihen()[1].labListe1->font().bold());
+
+    // A club renamed since its tie: its stored name finds no club. With no
+    // club chosen yet nothing opens; otherwise the club already held shows.
+    g.PokalHeimteams[1][1] = "Umbenannt";
+    click(plan->endButton(2));
+    click(plan->endButton(2));
+    ASSERT_EQ(plan->reihen()[0].labListe1->text(), "Umbenannt");
+    g.TeaminfoTeam = 0;
+    click(plan->reihen()[0].labListe1);
+    EXPECT_EQ(top<Pokalplan>(), plan);
+    g.TeaminfoTeam = 7;
+    click(plan->reihen()[0].labListe1);
+    ASSERT_NE(top<Teaminfo>(), nullptr);
+    EXPECT_EQ(top<Teaminfo>()->title()->text(), "Teaminfo: " + name(7));
+    click(top<Teaminfo>()->endButton(0));
+    EXPECT_EQ(top<Pokalplan>(), plan);
+    EXPECT_EQ(plan->title()->text(), "Pokal 1. Runde");
+
     click(plan->endButton(5));
     EXPECT_EQ(top<Saisonmenu>(), hub);
 }

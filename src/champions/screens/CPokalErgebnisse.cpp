@@ -20,8 +20,11 @@ cup::View CPokalErgebnisse::anzeige(const GameState& g) { return cpokal::ergebni
 void CPokalErgebnisse::haelfte(GameState& g) { cpokal::haelfteWechseln(g); }
 void CPokalErgebnisse::weiter(GameState& g) { cpokal::ergebnisseWeiter(g); }
 
-void CPokalErgebnisse::nachWeiter(GameState& g) {
-    if (cpokal::tabelleFolgt(g)) ScreenStack::instance().show<CTabelle>();
+void CPokalErgebnisse::leave() {
+    ScreenStack& s = ScreenStack::instance();
+    s.close(this);
+    // In the same handler, so the hub below is not activated in between.
+    if (cpokal::tabelleFolgt(game())) s.show<CTabelle>();
 }
 
 }  // namespace frb

@@ -21,7 +21,7 @@ protected:
     cup::View anzeige(const GameState& g) override;
     void haelfte(GameState& g) override;
     void weiter(GameState& g) override;
-    void nachWeiter(GameState& g) override;
+    void leave() override;
 
 private:
     std::vector<std::string> zeilen_;

@@ -199,11 +199,10 @@ void CupResultsScreen::buttonReleased(int index) {
     QPointer<CupResultsScreen> self(this);
     // A failure has been told by the save itself; the cup goes on all the same.
     SpielstandSpeichern();
-    if (!self) return;
-    ScreenStack::instance().close(this);
-    // Still alive until the event loop runs: the next screen opens in this handler.
-    nachWeiter(g);
+    if (self) leave();
 }
+
+void CupResultsScreen::leave() { ScreenStack::instance().close(this); }
 
 void CupResultsScreen::endButtonReleased(int index) {
     if (index == closeIndex_) {

@@ -78,8 +78,8 @@ protected:
     virtual cup::View anzeige(const GameState& g) = 0;
     virtual void haelfte(GameState& g) = 0;
     virtual void weiter(GameState& g) = 0;  // before the autosave
-    // After the autosave, once the screen is closed: what follows it.
-    virtual void nachWeiter(GameState&) {}
+    // After the autosave: closes, uncovering the hub (a competition may go on elsewhere).
+    virtual void leave();
 
     void Load() override;
     void Activate() override;
