@@ -18,6 +18,7 @@ constexpr int kLetzterInlaender = 36;
 bool gueltig(int c) { return c >= 1 && c <= kClubCount; }
 bool imCPokal(const GameState& g, int c) { return gueltig(c) && g.Teams[c].ImCPokal != 0; }
 std::string name(const GameState& g, int c) { return gueltig(c) ? g.Teams[c].Name : ""; }
+bool userImCPokalClub(const GameState& g) { return imCPokal(g, g.EigenesTeam); }
 int roll(double times) { return static_cast<int>(std::floor(Rnd() * times)); }
 
 // Every club leaves the champions league with an empty group table.
@@ -131,7 +132,77 @@ void nextSeasonChampionsField(GameState& g) {
         for (int c = 1; c <= kClubCount; ++c) g.Teams[c].CPokalStartrecht = kFalse;
 }
 
-void CPokalAuslosung(GameState&) {}
+namespace {
+
+// One pass from s in the given direction, wrapping between 1 and 74, to the
+// first club still in and not yet placed; 0 when there is none.
+int suche(const GameState& g, int s, int richtung) {
+    for (int schritt = 0; schritt < kClubCount; ++schritt) {
+        const Team& t = g.Teams[s];
+        if (t.ImCPokal != 0 && t.CPokalGelost == 0) return s;
+        s += richtung;
+        if (s < 1) s = kClubCount;
+        if (s > kClubCount) s = 1;
+    }
+    return 0;
+}
+
+void platzieren(GameState& g, int tie, int seite, int club) {
+    g.CPokalPaarungen[tie][seite] = static_cast<Int16>(club);
+    g.Teams[club].CPokalGelost = kTrue;
+}
+
+// Too few clubs for the round's ties (only a damaged state): the champions
+// league ends for this season, and the hub tells it once.
+void abbrechen(GameState& g) {
+    for (int c = 1; c <= kClubCount; ++c) g.Teams[c].ImCPokal = kFalse;
+    g.CPokalBeendet = kTrue;
+    g.championsAbortNotice = true;
+}
+
+}  // namespace
+
+void CPokalAuslosung(GameState& g) {
+    const int r = g.CPokalRunde;
+    const int n = cup::tieCount(cup::Competition::CPokal, r);
+    if (r < 7 || n == 0) return;
+    Randomize();
+    const int u = roll(2) == 0 ? 1 : 2;  // the coin: the user's side, and every first pick's
+    const int o = 3 - u;
+    for (int c = 1; c <= kClubCount; ++c) g.Teams[c].CPokalGelost = kFalse;
+    const bool user = userImCPokalClub(g);
+    if (r % 2 == 1) {
+        int drin = 0;
+        for (int c = 1; c <= kClubCount; ++c) drin += g.Teams[c].ImCPokal != 0;
+        if (drin < 2 * n) {
+            abbrechen(g);
+            return;
+        }
+        int t = 1;
+        if (user) {
+            platzieren(g, 1, u, g.EigenesTeam);
+            Randomize();
+            platzieren(g, 1, o, suche(g, roll(36) + 39, -1));
+            t = 2;
+        }
+        for (; t <= n; ++t) {
+            Randomize();
+            platzieren(g, t, u, suche(g, roll(74) + 1, -1));
+            Randomize();
+            platzieren(g, t, o, suche(g, roll(74) + 1, +1));
+        }
+    } else {
+        for (int t = 1; t <= n; ++t) {
+            g.CPokalPaarungen[0][1] = g.CPokalPaarungen[t][1];
+            g.CPokalPaarungen[t][1] = g.CPokalPaarungen[t][2];
+            g.CPokalPaarungen[t][2] = g.CPokalPaarungen[0][1];
+            for (int s = 1; s <= 2; ++s)
+                if (gueltig(g.CPokalPaarungen[t][s])) g.Teams[g.CPokalPaarungen[t][s]].CPokalGelost = kTrue;
+        }
+    }
+    g.CPokalAusgelost = kTrue;
+    if (user) g.CPokalNeueAuslosung = kTrue;
+}
 
 bool settleGroupStage(GameState& g) {
     if (g.CPokalRunde != 7) return false;
@@ -280,6 +351,64 @@ void ErgebnisseBerechnen(GameState& g) {
     }
 }
 
+void ErgebnisseBerechnen2(GameState& g) {
+    const int r = g.CPokalRunde;
+    const int n = cup::tieCount(cup::Competition::CPokal, r);
+    if (r < 7 || n == 0 || g.CPokalAusgelost == 0) return;
+    for (int t = 1; t <= n; ++t)
+        for (int s = 1; s <= 2; ++s)
+            if (!gueltig(g.CPokalPaarungen[t][s])) return;
+    Randomize();
+    const bool eigenes = userImCPokal(g) && cup::userInTieOne(g, g.CPokalPaarungen);
+    const cup::CupGoals tore = cup::cupGoalsOf(cup::Competition::CPokal);
+    for (int t = eigenes ? 2 : 1; t <= n; ++t)
+        cup::computeTie(g, g.CPokalPaarungen[t][1], g.CPokalPaarungen[t][2], cup::ChanceVariant::FromZero, tore,
+                        g.Spieltagstore[t][1], g.Spieltagstore[t][2]);
+    if (eigenes) {
+        g.Spieltagstore[1][1] = g.ErgebnisTore1;
+        g.Spieltagstore[1][2] = g.ErgebnisTore2;
+    }
+    auto historie = [&](int t) {
+        g.CPokalHeimteams[r][t] = g.Teams[g.CPokalPaarungen[t][1]].Name;
+        g.CPokalGastteams[r][t] = g.Teams[g.CPokalPaarungen[t][2]].Name;
+        g.CPokalHeimtore[r][t] = g.Spieltagstore[t][1];
+        g.CPokalGasttore[r][t] = g.Spieltagstore[t][2];
+    };
+    if (r == 13) {
+        // A level final, the user's too, is decided by one goal for a random side.
+        cup::decideLevel(g.Spieltagstore[1][1], g.Spieltagstore[1][2]);
+        const bool heimSieg = g.Spieltagstore[1][1] > g.Spieltagstore[1][2];
+        const int sieger = g.CPokalPaarungen[1][heimSieg ? 1 : 2];
+        // Clubs a damaged field left over never played on; only the winner keeps the mark.
+        for (int c = 1; c <= kClubCount; ++c)
+            if (c != sieger) g.Teams[c].ImCPokal = kFalse;
+        g.Teams[sieger].CPokalsieger = kTrue;
+        g.CPokalBeendet = kTrue;
+        historie(1);
+        return;
+    }
+    if (r % 2 == 0) {
+        for (int t = 1; t <= n; ++t) {
+            Int16& h = g.Spieltagstore[t][1];
+            Int16& a = g.Spieltagstore[t][2];
+            const int erstHeim = g.CPokalHeimtore[r - 1][t], erstGast = g.CPokalGasttore[r - 1][t];
+            cup::LegOutcome ausgang = cup::settleSecondLeg(h, a, erstHeim, erstGast);
+            // Level on aggregate and on away goals: the deciding goal, also
+            // for the user's tie should the match ever deliver one.
+            if (ausgang == cup::LegOutcome::Level) {
+                ++(roll(2) == 0 ? h : a);
+                ausgang = cup::settleSecondLeg(h, a, erstHeim, erstGast);
+            }
+            Team& heim = g.Teams[g.CPokalPaarungen[t][1]];
+            Team& gast = g.Teams[g.CPokalPaarungen[t][2]];
+            const bool heimWeiter = ausgang == cup::LegOutcome::HomeThrough;
+            (heimWeiter ? gast : heim).ImCPokal = kFalse;
+            cup::knockoutMotivation(heim, gast, heimWeiter, h, a);
+        }
+    }
+    for (int t = 1; t <= n; ++t) historie(t);
+}
+
 void TabelleBerechnen(GameState& g) {
     for (int gr = 1; gr <= kGruppen; ++gr) {
         int club[5] = {};
@@ -342,6 +471,8 @@ void ergebnisseAktivieren(GameState& g, const std::vector<std::string>& zeilen) 
         if (zeilen.empty()) return;
         SpielplanLaden(g, zeilen);
         ErgebnisseBerechnen(g);
+    } else {
+        ErgebnisseBerechnen2(g);
     }
 }
 
@@ -352,6 +483,8 @@ cup::View ergebnisAnzeige(const GameState& g) {
     const int n = cup::tieCount(cup::Competition::CPokal, r);
     const bool gruppe = r >= 1 && r <= 6;
     v.halfButton = gruppe;
+    // A knock-out round never drawn was never computed: nothing to show.
+    if (!gruppe && g.CPokalAusgelost == 0) return v;
     const auto [erstes, letztes] = cup::shownTies(n, g.CPokalErsteHaelfte != 0);
     for (int k = erstes; k <= letztes; ++k) {
         cup::Row row;
@@ -384,6 +517,12 @@ void ergebnisseWeiter(GameState& g) {
 }
 
 bool tabelleFolgt(const GameState& g) { return g.CPokalRunde < 8; }
+
+bool takeAbortNotice(GameState& g) {
+    const bool notice = g.championsAbortNotice;
+    g.championsAbortNotice = false;
+    return notice;
+}
 
 // ---- plan screen ----
 
@@ -430,7 +569,8 @@ cup::View planAnzeige(GameState& g, const std::vector<std::string>& zeilen) {
     const bool aktuell = g.CSpielplanRunde == g.CPokalRunde && g.CSpielplanRunde != 14;
     if (g.CSpielplanRunde >= 14) g.CSpielplanRunde = 13;
     const int r = std::clamp<int>(g.CSpielplanRunde, 7, 13);
-    const int n = cup::tieCount(cup::Competition::CPokal, r);
+    // The current round shows no ties before it is drawn (nor after a draw that ended the competition).
+    const int n = aktuell && g.CPokalAusgelost == 0 ? 0 : cup::tieCount(cup::Competition::CPokal, r);
     for (int k = 1; k <= n; ++k) {
         cup::Row row;
         row.homeBold = row.awayBold = true;

@@ -13,7 +13,11 @@ namespace frb {
 
 // Season set-up: 30 foreign clubs drawn into the groups, two domestic clubs at A1 and B1.
 void CPokalteams(GameState& g);
-// Knock-out draw of CPokalRunde 7..13.
+// Knock-out draw of CPokalRunde 7..13: first legs and the final drawn
+// among the clubs still in, the user's club in tie 1 on the coin's side;
+// second legs repeat their first legs with the sides exchanged. A field too
+// small for the round's ties ends the champions league for the season
+// (every mark cleared, CPokalBeendet set) and leaves a notice for the hub.
 void CPokalAuslosung(GameState& g);
 // Rollover: the next season's groups from the season-end flags.
 void nextSeasonChampionsField(GameState& g);
@@ -58,6 +62,13 @@ void gruppenspielBuchen(Team& home, Team& away, int h, int a);
 // model, then books all 16 and writes the history.
 void ErgebnisseBerechnen(GameState& g);
 
+// Decides the knock-out round CPokalRunde (7..13): the user's tie 1 from
+// ErgebnisTore1/2, the others by the chance model; a second leg settles
+// every tie (aggregate, away goals, else a deciding goal), takes the losers
+// out and moves the motivation; the final names the winner and ends the
+// competition. Writes the history with the names.
+void ErgebnisseBerechnen2(GameState& g);
+
 // Ranks all eight groups: the place is 1 + the clubs strictly ahead by
 // points, then goal difference, then goals scored.
 void TabelleBerechnen(GameState& g);
@@ -76,6 +87,12 @@ cup::View ergebnisAnzeige(const GameState& g);
 void ergebnisseWeiter(GameState& g);
 // After "weiter": the group tables follow a group matchday.
 bool tabelleFolgt(const GameState& g);
+
+// The hub's message after a draw that had to end the champions league.
+inline const char* const kAbbruchTitel = "Champions League";
+inline const char* const kAbbruchText = "Die Champions League kann in dieser Saison nicht fortgesetzt werden.";
+// True once after a draw ended the competition; the hub tells it.
+bool takeAbortNotice(GameState& g);
 
 // "CL - Vorrunde 1. Spieltag" .. "CL - Finale" for rounds 1..13.
 std::string titel(int runde);

@@ -428,3 +428,207 @@ TEST_F(CPokalSpieltag, AGameSavedUnsettledIsSettledOnLoading) {
 
 }  // namespace
 }  // namespace frb
+
+namespace frb {
+namespace {
+
+using testing::makeCupState;
+using testing::SeededRandom;
+using testing::strikerOf;
+
+// Only the given clubs are in, at knock-out round r.
+void nurDrin(GameState& g, std::initializer_list<int> clubs, int r) {
+    for (int c = 1; c <= kClubCount; ++c) g.Teams[c].ImCPokal = kFalse;
+    for (int c : clubs) g.Teams[c].ImCPokal = kTrue;
+    g.CPokalRunde = static_cast<Int16>(r);
+    g.CPokalAusgelost = kFalse;
+}
+
+// The scripted number that makes Int(Rnd x n) give k.
+double wurf(int k, int n) { return (k + 0.5) / n; }
+
+class CPokalKoDraw : public SeededRandom {};
+
+TEST_F(CPokalKoDraw, LastSixteenWithTheUserOnTheCoinsSide) {
+    auto g = makeCupState(5);
+    nurDrin(*g, {5, 36, 74, 20, 21, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50}, 7);
+    // Coin: the user away. Opponent from 39 down: 39..37 are out, so 36.
+    // Tie 2: the first pick from 1 down wraps to 74, the second from 1 up finds 20.
+    rng().script({wurf(1, 2), wurf(0, 36), wurf(0, 74), wurf(0, 74)});
+    CPokalAuslosung(*g);
+    EXPECT_EQ(g->CPokalPaarungen[1][2], 5);
+    EXPECT_EQ(g->CPokalPaarungen[1][1], 36);
+    EXPECT_EQ(g->CPokalPaarungen[2][2], 74);
+    EXPECT_EQ(g->CPokalPaarungen[2][1], 20);
+    std::set<int> placed;
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 2; ++s) {
+            const int c = g->CPokalPaarungen[t][s];
+            EXPECT_NE(g->Teams[c].ImCPokal, 0);
+            EXPECT_NE(g->Teams[c].CPokalGelost, 0);
+            placed.insert(c);
+        }
+    EXPECT_EQ(placed.size(), 16u);
+    EXPECT_EQ(g->CPokalAusgelost, kTrue);
+    EXPECT_EQ(g->CPokalNeueAuslosung, kTrue);
+
+    // The second leg: the same ties the other way round, nothing drawn but the coin.
+    Int16 hin[9][3];
+    std::copy(&g->CPokalPaarungen[0][0], &g->CPokalPaarungen[0][0] + 9 * 3, &hin[0][0]);
+    g->CPokalRunde = 8;
+    g->CPokalAusgelost = kFalse;
+    g->CPokalNeueAuslosung = kFalse;
+    const auto draws = rng().drawCount();
+    CPokalAuslosung(*g);
+    EXPECT_EQ(rng().drawCount(), draws + 1);
+    for (int t = 1; t <= 8; ++t) {
+        EXPECT_EQ(g->CPokalPaarungen[t][1], hin[t][2]);
+        EXPECT_EQ(g->CPokalPaarungen[t][2], hin[t][1]);
+    }
+    EXPECT_EQ(g->CPokalNeueAuslosung, kTrue);
+}
+
+TEST_F(CPokalKoDraw, FirstPicksOnTheCoinsSideAndTheFinal) {
+    auto g = makeCupState(5);
+    nurDrin(*g, {40, 41, 42, 43, 44, 45, 46, 47}, 9);
+    // Without the user: coin home; tie 1 picks 45 (down from 45) for home and 40 (up from 38) away.
+    rng().script({wurf(0, 2), wurf(44, 74), wurf(37, 74)});
+    CPokalAuslosung(*g);
+    EXPECT_EQ(g->CPokalPaarungen[1][1], 45);
+    EXPECT_EQ(g->CPokalPaarungen[1][2], 40);
+    EXPECT_EQ(g->CPokalNeueAuslosung, kFalse);
+
+    // A final with the user: the coin and the opponent search only.
+    nurDrin(*g, {5, 60}, 13);
+    const auto draws = rng().drawCount();
+    CPokalAuslosung(*g);
+    EXPECT_EQ(rng().drawCount(), draws + 2);
+    EXPECT_TRUE((g->CPokalPaarungen[1][1] == 5 && g->CPokalPaarungen[1][2] == 60) ||
+                (g->CPokalPaarungen[1][1] == 60 && g->CPokalPaarungen[1][2] == 5));
+}
+
+TEST_F(CPokalKoDraw, TooFewClubsEndTheCompetitionSurplusClubsKeepTheirMark) {
+    auto g = makeCupState(5);
+    nurDrin(*g, {5, 40, 41, 42, 43, 44, 45}, 9);  // 7 clubs for 4 ties
+    CPokalAuslosung(*g);
+    EXPECT_EQ(g->CPokalBeendet, kTrue);
+    EXPECT_EQ(g->CPokalAusgelost, kFalse);
+    for (int c = 1; c <= 74; ++c) EXPECT_EQ(g->Teams[c].ImCPokal, 0) << c;
+    EXPECT_TRUE(cpokal::takeAbortNotice(*g));
+    EXPECT_FALSE(cpokal::takeAbortNotice(*g)) << "told once";
+    // The day still passes: no match, and a results page without ties.
+    EXPECT_FALSE(cpokal::spielen(*g, {}));
+    cpokal::ergebnisseLaden(*g);
+    cpokal::ergebnisseAktivieren(*g, {});
+    EXPECT_TRUE(cpokal::ergebnisAnzeige(*g).rows.empty());
+
+    nurDrin(*g, {5, 40, 41, 42, 43, 44, 45, 46, 47, 48}, 11);  // 10 clubs for 2 ties
+    CPokalAuslosung(*g);
+    int placed = 0, marked = 0;
+    for (int c = 1; c <= 74; ++c) {
+        placed += g->Teams[c].CPokalGelost != 0;
+        marked += g->Teams[c].ImCPokal != 0;
+    }
+    EXPECT_EQ(placed, 4);
+    EXPECT_EQ(marked, 10);
+}
+
+class CPokalKoLeg : public SeededRandom {
+protected:
+    std::unique_ptr<GameState> g = makeCupState(5);
+    // Tie 1 of round r: home against away, drawn.
+    void tie(int r, int home, int away) {
+        g->CPokalRunde = static_cast<Int16>(r);
+        g->CPokalPaarungen[1][1] = static_cast<Int16>(home);
+        g->CPokalPaarungen[1][2] = static_cast<Int16>(away);
+        g->CPokalAusgelost = kTrue;
+    }
+    void userScore(int h, int a) {
+        g->ErgebnisTore1 = static_cast<Int16>(h);
+        g->ErgebnisTore2 = static_cast<Int16>(a);
+    }
+};
+
+TEST_F(CPokalKoLeg, LevelSecondLegGetsTheDecidingGoal) {
+    nurDrin(*g, {5, 40, 41, 42}, 12);
+    // First leg: 40 at home 2:1 against the user; the user's second leg 2:1 leaves it level in both.
+    g->CPokalHeimtore[11][1] = 2;
+    g->CPokalGasttore[11][1] = 1;
+    tie(12, 5, 40);
+    g->CPokalPaarungen[2][1] = 41;
+    g->CPokalPaarungen[2][2] = 42;
+    userScore(2, 1);
+    cpokal::ErgebnisseBerechnen2(*g);
+    const int h = g->CPokalHeimtore[12][1], a = g->CPokalGasttore[12][1];
+    EXPECT_TRUE((h == 3 && a == 1) || (h == 2 && a == 2)) << h << ":" << a;
+    EXPECT_NE(g->Teams[5].ImCPokal != 0, g->Teams[40].ImCPokal != 0) << "exactly one goes on";
+    EXPECT_EQ(g->CPokalHeimteams[12][1], g->Teams[5].Name);
+}
+
+TEST_F(CPokalKoLeg, FinalFirstLegAndMotivation) {
+    // A level final is stored with its deciding goal, names the winner and moves no motivation.
+    nurDrin(*g, {5, 40}, 13);
+    tie(13, 5, 40);
+    userScore(1, 1);
+    g->Teams[5].Motivation = 44;
+    cpokal::ErgebnisseBerechnen2(*g);
+    const int h = g->CPokalHeimtore[13][1], a = g->CPokalGasttore[13][1];
+    EXPECT_TRUE((h == 2 && a == 1) || (h == 1 && a == 2)) << h << ":" << a;
+    const int sieger = h > a ? 5 : 40, verlierer = h > a ? 40 : 5;
+    EXPECT_EQ(g->Teams[sieger].CPokalsieger, kTrue);
+    EXPECT_EQ(g->Teams[verlierer].CPokalsieger, 0);
+    EXPECT_EQ(g->Teams[verlierer].ImCPokal, 0);
+    EXPECT_EQ(g->CPokalBeendet, kTrue);
+    EXPECT_EQ(g->Teams[5].Motivation, 44);
+    EXPECT_EQ(g->Teams[40].Motivation, 50);
+
+    // A first leg: nobody leaves, no motivation moves.
+    nurDrin(*g, {5, 40}, 11);
+    g->CPokalBeendet = kFalse;
+    tie(11, 40, 5);
+    g->CPokalPaarungen[2][1] = 41;
+    g->CPokalPaarungen[2][2] = 42;
+    g->Teams[41].ImCPokal = g->Teams[42].ImCPokal = kTrue;
+    userScore(4, 0);
+    cpokal::ErgebnisseBerechnen2(*g);
+    for (int c : {5, 40, 41, 42}) EXPECT_NE(g->Teams[c].ImCPokal, 0) << c;
+    EXPECT_EQ(g->Teams[40].Motivation, 50);
+    EXPECT_EQ(g->CPokalHeimtore[11][1], 4);
+
+    // Second leg after a goalless first leg: the stronger home club wins 3:1.
+    nurDrin(*g, {5, 40}, 12);
+    tie(12, 40, 5);
+    g->CPokalRunde = 12;
+    g->CPokalHeimtore[11][1] = 0;
+    g->CPokalGasttore[11][1] = 0;
+    g->CPokalPaarungen[2][1] = 41;
+    g->CPokalPaarungen[2][2] = 42;
+    g->Teams[40].Offensive = 6;
+    g->Teams[5].Motivation = g->Teams[40].Motivation = 50;
+    userScore(3, 1);
+    cpokal::ErgebnisseBerechnen2(*g);
+    EXPECT_EQ(g->Teams[40].Motivation, 67);
+    EXPECT_EQ(g->Teams[5].Motivation, 33);
+    EXPECT_EQ(g->Teams[5].ImCPokal, 0);
+}
+
+TEST_F(CPokalKoLeg, ComputedTiesCountTheirChancesAndGoals) {
+    g->ChanceNum = 2;
+    nurDrin(*g, {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}, 7);
+    CPokalAuslosung(*g);
+    cpokal::ErgebnisseBerechnen2(*g);
+    for (int t = 1; t <= 8; ++t)
+        for (int s = 1; s <= 2; ++s) {
+            const int club = g->CPokalPaarungen[t][s];
+            int chancen = 0, tore = 0;
+            for (int slot = 1; slot <= 3; ++slot) {
+                chancen += g->Spielerliste[strikerOf(club, slot)].Chancen;
+                tore += g->Spielerliste[strikerOf(club, slot)].CPokaltore;
+            }
+            EXPECT_EQ(chancen, 2) << club;
+            EXPECT_EQ(tore, s == 1 ? g->CPokalHeimtore[7][t] : g->CPokalGasttore[7][t]) << club;
+        }
+}
+
+}  // namespace
+}  // namespace frb

@@ -326,5 +326,112 @@ TEST_F(ChampionsScreens, AFaultyTemplateIsToldAndOffersNoMatch) {
     EXPECT_EQ(tabelle->spielZelle(1, 0)->text(), "");
 }
 
+// Round 7 to the final from the hub: each round drawn on the hub's
+// activation, the plan's ties and "spielen", the results with the first
+// leg's score under every second leg and the clubs that are out plain, and
+// the finished competition browsed back to the group tables.
+TEST_F(ChampionsScreens, KnockOutRoundsFromTheHubToTheFinal) {
+    GameState& g = game();
+    for (int c = 1; c <= 36; ++c) g.Teams[c].Liga = static_cast<Int16>(c <= 18 ? 1 : 2);
+    g.Saisonname = "Pokalsaison";
+    g.LigaAktiv = kTrue;
+    g.AnzahlTeams = 18;
+    g.AnzahlRunden = 2;
+    g.EigenesTeam = kOwnClub;
+    g.EigeneLiga = 1;
+    g.CPokalAktiv = kTrue;
+    g.CPokalQualifiziert = kTrue;
+    CPokalteams(g);
+    std::vector<std::string> zeilen;
+    ASSERT_EQ(cpokal::vorlageLaden(".", zeilen), "");
+    for (int r = 1; r <= 6; ++r) {
+        cpokal::SpielplanLaden(g, zeilen);
+        cpokal::ErgebnisseBerechnen(g);
+        cpokal::ergebnisseWeiter(g);
+    }
+    // The user's club (A1) goes on with the first two of every group.
+    for (int c = 1; c <= kClubCount; ++c) g.Teams[c].ImCPokal = kFalse;
+    for (int gr = 1; gr <= 8; ++gr)
+        for (int p = 1; p <= 2; ++p) g.Teams[g.CPokalGruppen[gr][p]].ImCPokal = kTrue;
+    g.SaisonkalenderLaenge = 7;
+    for (int d = 1; d <= 7; ++d) g.Saisonkalender[d] = 4;
+
+    auto* hub = stack().show<Saisonmenu>();
+    ASSERT_NE(hub, nullptr);
+    settle();
+    for (int r = 7; r <= 13; ++r) {
+        const int ties = cup::tieCount(cup::Competition::CPokal, r);
+        ASSERT_EQ(g.CPokalRunde, r);
+        ASSERT_EQ(g.CPokalAusgelost, kTrue) << "drawn on the hub's activation";
+        const bool userIn = g.Teams[kOwnClub].ImCPokal != 0;
+        EXPECT_EQ(g.CPokalNeueAuslosung, userIn ? kTrue : kFalse);
+        click(hub->button(0));
+        auto* plan = top<CSpielplan>();
+        ASSERT_NE(plan, nullptr);
+        EXPECT_EQ(g.CPokalNeueAuslosung, kFalse);
+        EXPECT_EQ(plan->title()->text(), q(cpokal::titel(r)));
+        EXPECT_FALSE(plan->endButton(2)->isVisibleTo(plan));
+        EXPECT_TRUE(plan->endButton(1)->isVisibleTo(plan));
+        for (int t = 1; t <= 8; ++t) {
+            const auto& row = plan->reihen()[t - 1];
+            EXPECT_EQ(row.labListe1->text(), t <= ties ? name(g.CPokalPaarungen[t][1]) : "") << r << "/" << t;
+            EXPECT_EQ(row.labListe11->text().startsWith("Off: "), t <= ties);
+            EXPECT_EQ(row.labTor1->text(), "");
+        }
+        if (r == 7) grab(plan, "CSpielplan_Achtelfinale");
+        if (userIn)
+            EXPECT_TRUE(g.CPokalPaarungen[1][1] == kOwnClub || g.CPokalPaarungen[1][2] == kOwnClub);
+        click(plan->button(0));
+        if (userIn) {
+            auto* ergebnis = top<Ergebnis>();
+            ASSERT_NE(ergebnis, nullptr);
+            click(ergebnis->button(0));
+        }
+        auto* results = top<CPokalErgebnisse>();
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->title()->text(), q(cpokal::titel(r)));
+        EXPECT_FALSE(results->endButton(2)->isVisibleTo(results));
+        for (int t = 1; t <= 8; ++t) {
+            const auto& row = results->reihen()[t - 1];
+            const bool zweites = r % 2 == 0;
+            EXPECT_EQ(row.labTor3->text().isEmpty(), !zweites || t > ties) << r << "/" << t;
+            if (t > ties) continue;
+            EXPECT_EQ(row.labTor1->text(), QString::number(g.CPokalHeimtore[r][t]));
+            if (zweites)
+                EXPECT_EQ(row.labTor3->text(), QStringLiteral("(%1:%2)").arg(g.CPokalGasttore[r - 1][t])
+                                                   .arg(g.CPokalHeimtore[r - 1][t]));
+            const int plain = !row.labListe1->font().bold() + !row.labListe2->font().bold();
+            EXPECT_EQ(plain, zweites || r == 13 ? 1 : 0) << r << "/" << t;
+        }
+        if (r == 8) grab(results, "CPokalErgebnisse_Rueckspiel");
+        click(results->button(0));
+        ASSERT_EQ(top<Saisonmenu>(), hub) << "after a knock-out round the hub follows";
+    }
+    EXPECT_EQ(g.CPokalRunde, 14);
+    EXPECT_EQ(g.CPokalBeendet, kTrue);
+    int sieger = 0;
+    for (int c = 1; c <= kClubCount; ++c) sieger += g.Teams[c].CPokalsieger != 0;
+    EXPECT_EQ(sieger, 1);
+
+    // The finished competition opens on the final and walks back to the group tables.
+    click(hub->bigButton(2));
+    auto* plan = top<CSpielplan>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->title()->text(), "CL - Finale");
+    EXPECT_FALSE(plan->endButton(3)->isVisibleTo(plan));
+    EXPECT_FALSE(plan->button(0)->isVisibleTo(plan));
+    EXPECT_EQ(plan->reihen()[0].labTor1->text(), QString::number(g.CPokalHeimtore[13][1]));
+    for (int r = 12; r >= 7; --r) {
+        click(plan->endButton(1));
+        EXPECT_EQ(plan->title()->text(), q(cpokal::titel(r)));
+    }
+    EXPECT_TRUE(plan->endButton(3)->isVisibleTo(plan));
+    EXPECT_EQ(plan->reihen()[7].labListe2->text(), q(g.CPokalGastteams[7][8]));
+    click(plan->endButton(1));
+    ASSERT_NE(top<CTabelle>(), nullptr);
+    EXPECT_EQ(top<CTabelle>()->title()->text(), "Tabelle Gruppe A vom 6. Spieltag");
+    EXPECT_EQ(plan->title()->text(), "CL - Achtelfinale Hinspiel") << "the plan keeps its round";
+}
+
 }  // namespace
 }  // namespace frb

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "champions/CPokal.h"
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
 #include "cups/screens/EPokalplan.h"
@@ -100,6 +101,10 @@ void Saisonmenu::Load() {
 
 void Saisonmenu::Activate() {
     GameState& g = game();
+    // The champions league's knock-out round is drawn once it is due.
+    if (g.CPokalAusgelost == 0 && g.CPokalAktiv == kTrue && g.CPokalBeendet == 0 && g.CPokalRunde > 6)
+        CPokalAuslosung(g);
+    if (cpokal::takeAbortNotice(g)) frage(cpokal::kAbbruchTitel, cpokal::kAbbruchText, true, false);
     const saison::Status st = saison::status(g);
     auto setze = [this](int i, const std::string& t) { label2_[i]->setText(QString::fromStdString(t)); };
     setze(0, st.team);
