@@ -1,7 +1,6 @@
 #include "league/LigaText.h"
 
-#include <charconv>
-#include <cmath>
+#include "state/NumberFormat.h"
 
 namespace frb::league {
 
@@ -11,16 +10,9 @@ std::string blankLed(int wert) {
 }
 
 std::string blankLed(double wert) {
-    if (wert == std::floor(wert) && std::fabs(wert) < 1e15) {
-        std::string z = std::to_string(static_cast<long long>(wert));
-        return wert >= 0 ? " " + z : z;
-    }
-    // to_chars, not printf: the point must not follow the user's locale.
-    char puffer[40];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::general, 15);
-    std::string z(puffer, ende.ptr);
-    if (z.size() > 1 && z[0] == '0' && z[1] == '.') z.erase(0, 1);
-    return (wert < 0 ? "-" : " ") + z;
+    // The shared form writes with to_chars: a printf here would take a German
+    // desktop's decimal comma once the toolkit has set the process locale.
+    return frb::blankLed(wert);
 }
 
 int motivationsBild(int motivation) {
