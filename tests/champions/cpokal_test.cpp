@@ -262,8 +262,12 @@ protected:
         SeededRandom::SetUp();
         g->CPokalQualifiziert = kTrue;
         g->EPokalAktiv = kTrue;
-        // Sound kits and a set cup round, so the state passes through a save file unchanged.
+        // Sound kits, a calendar of champions league days and a set cup
+        // round, so the state passes through a save file unchanged.
         g->PokalRundeGesetzt = true;
+        g->LigaAktiv = kFalse;
+        g->CPokalAktiv = kTrue;
+        for (int d = 1; d <= g->SaisonkalenderLaenge; ++d) g->Saisonkalender[d] = 4;
         for (int c = 1; c <= kClubCount; ++c) {
             g->Teams[c].Heimtrikot = 11;
             g->Teams[c].Auswaertstrikot = 22;

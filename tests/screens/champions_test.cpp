@@ -317,7 +317,7 @@ TEST_F(ChampionsScreens, AFaultyTemplateIsToldAndOffersNoMatch) {
     EXPECT_FALSE(plan->button(0)->isVisibleTo(plan));
     EXPECT_EQ(g.SaisonkalenderPosition, position) << "the day has not started";
     // The group tables show the table without fixtures.
-    click(plan->endButton(5));
+    click(plan->endButton(0));
     ASSERT_EQ(top<Saisonmenu>(), hub);
     click(hub->bigButton(2));
     auto* tabelle = top<CTabelle>();

@@ -14,7 +14,7 @@ const std::string kOrdner = ".";
 const char* const kFehlerTitel = "Fehler im Spielplan!";
 }  // namespace
 
-CSpielplan::CSpielplan(QWidget* parent) : CupPlanScreen("CSpielplan", parent) {}
+CSpielplan::CSpielplan(QWidget* parent) : CupPlanScreen("CSpielplan", parent, 0, 11, 10) {}
 
 void CSpielplan::Load() {
     // The plan's score columns stand further left than the other cups'.

@@ -100,14 +100,16 @@ void CupRowsScreen::showView(const cup::View& v) {
 
 // ---- plan screen ----
 
-CupPlanScreen::CupPlanScreen(const QString& name, QWidget* parent) : CupRowsScreen(name, parent) {
+CupPlanScreen::CupPlanScreen(const QString& name, QWidget* parent, int backIndex, int minimiseIndex, int closeIndex)
+    : CupRowsScreen(name, parent), titleButtons_{backIndex, minimiseIndex, closeIndex} {
+    const TitleButtons& t = titleButtons_;
     addButton(0, 8400, 6960, "spielen")->hide();
     addEndButton(1, 4440, 6960, "<");
     addEndButton(2, 5040, 6960, "...");
     addEndButton(3, 5640, 6960, ">");
-    addEndButton(5, kBackX, kTitleY, "<");
-    addEndButton(4, kMinimiseX, kTitleY, "_");
-    addEndButton(0, kCloseX, kTitleY, "X");
+    addEndButton(t.back, kBackX, kTitleY, "<");
+    addEndButton(t.minimise, kMinimiseX, kTitleY, "_");
+    addEndButton(t.close, kCloseX, kTitleY, "X");
 }
 
 void CupPlanScreen::Load() {
@@ -148,10 +150,19 @@ void CupPlanScreen::buttonReleased(int index) {
 }
 
 void CupPlanScreen::endButtonReleased(int index) {
+    if (index == titleButtons_.close) {
+        SpielBeenden();
+        return;
+    }
+    if (index == titleButtons_.minimise) {
+        minimiseMain();
+        return;
+    }
+    if (index == titleButtons_.back) {
+        ScreenStack::instance().close(this);
+        return;
+    }
     switch (index) {
-        case 0: SpielBeenden(); break;
-        case 4: minimiseMain(); break;
-        case 5: ScreenStack::instance().close(this); break;
         case 1:
         case 3:
             blaettern(game(), index == 1 ? -1 : +1);

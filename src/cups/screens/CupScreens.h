@@ -46,7 +46,8 @@ private:
 class CupPlanScreen : public CupRowsScreen {
     Q_OBJECT
 public:
-    CupPlanScreen(const QString& name, QWidget* parent);
+    // The title buttons "<", "_" and "X" carry the indices given.
+    CupPlanScreen(const QString& name, QWidget* parent, int backIndex = 5, int minimiseIndex = 4, int closeIndex = 0);
     void NeuAnzeigen();
 
 protected:
@@ -63,6 +64,11 @@ protected:
     void Activate() override;
     void buttonReleased(int index) override;
     void endButtonReleased(int index) override;
+
+private:
+    struct TitleButtons {
+        int back, minimise, close;
+    } titleButtons_;
 };
 
 class CupResultsScreen : public CupRowsScreen {
