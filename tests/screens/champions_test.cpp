@@ -366,6 +366,19 @@ TEST_F(ChampionsScreens, KnockOutRoundsFromTheHubToTheFinal) {
         const bool userIn = g.Teams[kOwnClub].ImCPokal != 0;
         EXPECT_EQ(g.CPokalNeueAuslosung, userIn ? kTrue : kFalse);
         EXPECT_EQ(hub->neueAuslosung(2)->isVisibleTo(hub), userIn) << "the hub's \"!\"";
+        if (r == 7) {
+            // The plan seen from the hub's button and left through the group
+            // tables stays loaded; "weiter" brings it back with "spielen".
+            click(hub->bigButton(2));
+            auto* gesehen = top<CSpielplan>();
+            ASSERT_NE(gesehen, nullptr);
+            EXPECT_FALSE(gesehen->button(0)->isVisibleTo(gesehen));
+            click(gesehen->endButton(1));
+            ASSERT_NE(top<CTabelle>(), nullptr);
+            click(top<CTabelle>()->button(0));
+            ASSERT_EQ(top<Saisonmenu>(), hub);
+            ASSERT_EQ(stack().find<CSpielplan>(), gesehen);
+        }
         click(hub->button(0));
         auto* plan = top<CSpielplan>();
         ASSERT_NE(plan, nullptr);
@@ -382,6 +395,7 @@ TEST_F(ChampionsScreens, KnockOutRoundsFromTheHubToTheFinal) {
         if (r == 7) grab(plan, "CSpielplan_Achtelfinale");
         if (userIn)
             EXPECT_TRUE(g.CPokalPaarungen[1][1] == kOwnClub || g.CPokalPaarungen[1][2] == kOwnClub);
+        ASSERT_TRUE(plan->button(0)->isVisibleTo(plan));
         click(plan->button(0));
         if (userIn) {
             auto* ergebnis = top<Ergebnis>();
