@@ -10,6 +10,7 @@
 #include "champions/CPokal.h"
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
+#include "cups/Pokal.h"
 #include "cups/screens/EPokalplan.h"
 #include "cups/screens/Pokalplan.h"
 #include "editor/screens/Editor.h"
@@ -209,7 +210,9 @@ void Saisonmenu::Activate() {
     label6_[0]->setVisible(g.PokalNeueAuslosung == kTrue);
     label6_[1]->setVisible(g.EPokalNeueAuslosung == kTrue);
     label6_[2]->setVisible(g.CPokalNeueAuslosung == kTrue);
-    // A knock-out draw that found too few clubs ended the champions league: told once.
+    // A draw that had to end the cup (a damaged field) says so once.
+    if (pokal::takeAbortNotice(g)) frage(pokal::kAbbruchTitel, pokal::kAbbruchText, true, false);
+    // The same for a knock-out draw that found too few clubs for the champions league.
     if (cpokal::takeAbortNotice(g)) frage(cpokal::kAbbruchTitel, cpokal::kAbbruchText, true, false);
 }
 
