@@ -283,10 +283,11 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         int button;
         const char* screen;
         const char* title;
+        int back = 0;  // the "<" button
     } cases[] = {
         {0, "Testspielstart", "Freundschaftsspiel"},
         {1, "Saisonoptionen", "Neue Saison"},
-        {2, "Editor", "Team-Editor"},
+        {2, "Editor", "Team-Editor", 6},
         {3, "Einstellungen", "Einstellungen: Spiel"},
         {4, "Laden", "Spiel laden"},
     };
@@ -299,8 +300,10 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->objectName(), c.screen);
         EXPECT_EQ(text(top, "labTitel"), QString::fromUtf8(c.title));
-        ASSERT_NE(top->endButton(0), nullptr) << c.screen;
-        click(top->endButton(0));
+        ASSERT_NE(top->endButton(c.back), nullptr) << c.screen;
+        // The editor asks whether to save the team file.
+        if (c.back == 6) Message::setNextAnswer("NEIN");
+        click(top->endButton(c.back));
         settle();
         EXPECT_EQ(stack().top(), menu) << "\"<\" on " << c.screen << " uncovers the menu";
         EXPECT_EQ(stack().screens().size(), 1u) << c.screen;
