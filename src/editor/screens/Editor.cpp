@@ -131,10 +131,10 @@ Editor::Editor(QWidget* parent)
     picture2_ = addLabel(QString(), twRect(7440, 2040, 1530, 2280), listFont, Qt::AlignCenter);
     picture2_->setObjectName("Picture2");
     for (QLabel* p : {picture3_, picture2_}) p->setStyleSheet(kKitGround);
-    addLabel("Heimtrikot:", twRect(4800, 4320, 1455, 255), caption);
+    addLabel("Heimtrikot:", twRect(4800, 4320, 1455, 255), listFont);
     addEndButton(3, 6360, 4320, "v");
     list2_ = list("List2", twRect(4800, 4680, 2415, 1470));
-    addLabel(QString::fromUtf8("Auswärtstrikot:"), twRect(7440, 4320, 1575, 255), caption);
+    addLabel(QString::fromUtf8("Auswärtstrikot:"), twRect(7440, 4320, 1560, 255), listFont);
     addEndButton(4, 9000, 4320, "v");
     list3_ = list("List3", twRect(7440, 4680, 2415, 1470));
 
@@ -151,7 +151,7 @@ Editor::Editor(QWidget* parent)
     picture1_->setStyleSheet("background: rgb(32, 32, 32); border: 1px solid white;");
     label2_ = new QLabel(picture1_);
     label2_->setObjectName("Label2");
-    label2_->setGeometry(twRect(240, 120, 3015 - 480, 255));
+    label2_->setGeometry(QRect(tw(240), tw(120), picture1_->width() - tw(240) - 1, tw(255)));
     label2_->setFont(verdana(9, true, false));
     label2_->setStyleSheet("color: white; background: transparent; border: none;");
     picture1_->hide();
