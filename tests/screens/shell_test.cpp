@@ -283,13 +283,13 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         int button;
         const char* screen;
         const char* title;
-        int back = 0;  // the "<" button
+        int back;  // index of the screen's "<"
     } cases[] = {
-        {0, "Testspielstart", "Freundschaftsspiel"},
-        {1, "Saisonoptionen", "Neue Saison"},
+        {0, "Testspielstart", "Freundschaftsspiel", 0},
+        {1, "Saisonoptionen", "Neue Saison", 13},
         {2, "Editor", "Team-Editor", 6},
-        {3, "Einstellungen", "Einstellungen: Spiel"},
-        {4, "Laden", "Spiel laden"},
+        {3, "Einstellungen", "Einstellungen: Spiel", 0},
+        {4, "Laden", "Spiel laden", 0},
     };
     Hauptmenu* menu = stack().show<Hauptmenu>();
     EXPECT_EQ(text(menu, "labTitel"), QString::fromUtf8("Hauptmenü"));
@@ -302,7 +302,7 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         EXPECT_EQ(text(top, "labTitel"), QString::fromUtf8(c.title));
         ASSERT_NE(top->endButton(c.back), nullptr) << c.screen;
         // The editor asks whether to save the team file.
-        if (c.back == 6) Message::setNextAnswer("NEIN");
+        if (c.screen == std::string("Editor")) Message::setNextAnswer("NEIN");
         click(top->endButton(c.back));
         settle();
         EXPECT_EQ(stack().top(), menu) << "\"<\" on " << c.screen << " uncovers the menu";
