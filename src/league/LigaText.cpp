@@ -1,7 +1,6 @@
 #include "league/LigaText.h"
 
-#include <cmath>
-#include <cstdio>
+#include "state/NumberFormat.h"
 
 namespace frb::league {
 
@@ -11,15 +10,9 @@ std::string blankLed(int wert) {
 }
 
 std::string blankLed(double wert) {
-    if (wert == std::floor(wert) && std::fabs(wert) < 1e15) {
-        std::string z = std::to_string(static_cast<long long>(wert));
-        return wert >= 0 ? " " + z : z;
-    }
-    char puffer[40];
-    std::snprintf(puffer, sizeof puffer, "%.15g", std::fabs(wert));
-    std::string z = puffer;
-    if (z.size() > 1 && z[0] == '0' && z[1] == '.') z.erase(0, 1);
-    return (wert < 0 ? "-" : " ") + z;
+    // The shared form writes with to_chars: a printf here would take a German
+    // desktop's decimal comma once the toolkit has set the process locale.
+    return frb::blankLed(wert);
 }
 
 int motivationsBild(int motivation) {

@@ -199,7 +199,7 @@ std::string infoZeile(const Team& t) {
            "  Def:" + blankLed(t.Defensive);
 }
 
-SpielplanAnzeige spielplanAnzeige(const GameState& g) {
+SpielplanAnzeige spielplanAnzeige(const GameState& g, bool zeileGelesen) {
     SpielplanAnzeige a;
     const int n = g.AnzahlTeams;
     const int s = g.SpielplanSpieltag;
@@ -208,12 +208,13 @@ SpielplanAnzeige spielplanAnzeige(const GameState& g) {
     if (!ligaGroesseGueltig(n)) return a;
     const bool aktiv = g.LigaSpieltagAktiv == kTrue;
     const bool naechster = aktiv && s == l + 1;
+    a.spielen = naechster;
+    if (!zeileGelesen) return a;
     // Results are read only for matchdays the table can hold.
     auto gespeichert = [](int m) { return m >= 1 && m <= 34; };
     auto verein = [&](int k) { return k >= 1 && k <= n && g.Ligateams[k] >= 1 && g.Ligateams[k] <= kClubCount
                                           ? static_cast<int>(g.Ligateams[k]) : 0; };
     const std::vector<Paarung> paare = paarungenAusZeile(g.Spielplanzeile, n, s >= n);
-    a.spielen = naechster;
     for (int i = 1; i <= n / 2; ++i) {
         SpielplanReihe r;
         r.paarung = i;

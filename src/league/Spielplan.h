@@ -107,8 +107,10 @@ struct SpielplanAnzeige {
 // (Spielplanzeile): names, the stored result of a played matchday, the first
 // leg's result on the second-half matchday about to be played, and in play
 // mode on that matchday the info lines and "spielen". The pairing showing
-// the user's club's name trades places with the first row.
-SpielplanAnzeige spielplanAnzeige(const GameState& g);
+// the user's club's name trades places with the first row. When the line of
+// that matchday could not be read (zeileGelesen false), the line held is
+// another matchday's: the title stands alone, without pairings.
+SpielplanAnzeige spielplanAnzeige(const GameState& g, bool zeileGelesen = true);
 
 // "Platz: 3  Off: 7.5  Def: 6" of a club, numbers in blank-led form.
 std::string infoZeile(const Team& t);

@@ -38,11 +38,24 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+// Neither maximised, full screen nor resized: only minimise and restore. A
+// window manager may grant such a request all the same (the fixed size is
+// only a hint to it), so the window is put back once the change has landed.
 void MainWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    // Neither maximised nor resized: only minimise and restore.
-    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
-        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+    if (e->type() == QEvent::WindowStateChange && (windowState() & kBigStates))
+        QTimer::singleShot(0, this, [this] { keepForm(); });
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (size() != QSize(kOuterWidth, kOuterHeight)) QTimer::singleShot(0, this, [this] { keepForm(); });
+}
+
+void MainWindow::keepForm() {
+    if (windowState() & kBigStates) setWindowState(windowState() & ~kBigStates);
+    if (windowState() & Qt::WindowMinimized) return;
+    if (size() != QSize(kOuterWidth, kOuterHeight)) resize(kOuterWidth, kOuterHeight);
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

@@ -26,9 +26,13 @@ protected:
     void showEvent(QShowEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void changeEvent(QEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent*) override;
 
 private:
+    static constexpr Qt::WindowStates kBigStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+    // Back to the normal state and the fixed size, unless minimised.
+    void keepForm();
     QWidget* client_;
     QPixmap background_;
     bool activated_ = false;

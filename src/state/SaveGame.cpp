@@ -225,7 +225,9 @@ void layout(IO& io, G& g) {
         io.whole(s.Pokaltore);
         io.whole(s.Ligatore);
         io.whole(s.Stuermernummer, 0, 3);
-        io.frac(s.Trefferquote);
+        // Goals over chances: never negative, and never more than the goals
+        // a striker can have, so the scorer table can always convert it.
+        io.frac(s.Trefferquote, 0, kAny16Hi);
         io.strikerDone(s);
     }
     // Y: career and reserve values
@@ -309,6 +311,9 @@ struct Reader {
         if (!l) return;
         auto n = strictNumber(*l);
         if (!n) return fail("Hier wird eine Zahl erwartet.");
+        // The game never writes a fraction here; one would be a damaged line
+        // that rounding would only hide.
+        if (*n != std::floor(*n)) return fail("Hier wird eine ganze Zahl erwartet.");
         auto w = toInt16(*n);
         if (!w || *w < lo || *w > hi)
             return fail("Die Zahl" + blankLed(*n) + " liegt außerhalb von " + std::to_string(lo) + " bis " +
@@ -334,14 +339,20 @@ struct Reader {
     void pokalRunde(GameState& g) {
         auto l = next();
         if (!l) return;
-        if (strictNumber(*l) || l->find_first_not_of(' ') == std::string::npos) {
-            auto w = toInt16(valueOf(*l));
-            if (!w || *w < 0 || *w > 6) return fail("Die Pokalrunde muss zwischen 0 und 6 liegen.");
-            g.PokalRunde = *w;
-            g.PokalRundeGesetzt = true;
-        } else {
-            fail("Hier wird eine Zahl erwartet.");
+        // An empty line is a round never set: it counts as 0 and stays unset,
+        // so the next save writes the empty line again.
+        if (l->find_first_not_of(' ') == std::string::npos) {
+            g.PokalRunde = 0;
+            g.PokalRundeGesetzt = false;
+            return;
         }
+        auto n = strictNumber(*l);
+        if (!n) return fail("Hier wird eine Zahl erwartet.");
+        if (*n != std::floor(*n)) return fail("Hier wird eine ganze Zahl erwartet.");
+        auto w = toInt16(*n);
+        if (!w || *w < 0 || *w > 6) return fail("Die Pokalrunde muss zwischen 0 und 6 liegen.");
+        g.PokalRunde = *w;
+        g.PokalRundeGesetzt = true;
     }
     void strikerDone(Spieler& s) {
         if (!error && s.Chancen > 0) s.Trefferquote = static_cast<double>(s.Gesamttore) / s.Chancen;
@@ -349,6 +360,39 @@ struct Reader {
 };
 
 bool validKit(Int16 code) { return code / 10 >= 1 && code / 10 <= 6 && code % 10 >= 1 && code % 10 <= 6; }
+
+// The league the user plays: its key numbers name distinct clubs of the
+// user's league, the user's club among them, and a matchday under way pairs
+// every key number exactly once.
+std::optional<std::string> leagueCheck(const GameState& g) {
+    const int n = g.AnzahlTeams;
+    if (n < 4) return "Die Liga hat keine Vereine.";
+    if (g.EigeneLiga < 1) return "Die Liga des eigenen Vereins fehlt.";
+    bool taken[kClubCount + 1] = {};
+    bool ownFound = false;
+    for (int k = 1; k <= n; ++k) {
+        const int c = g.Ligateams[k];
+        if (c < 1 || c > 36 || g.Teams[c].Liga != g.EigeneLiga)
+            return "Die Schlüsselzahl " + std::to_string(k) + " nennt keinen Verein der eigenen Liga.";
+        if (taken[c]) return "Der Verein " + std::to_string(c) + " steht zweimal in der Liga.";
+        taken[c] = true;
+        ownFound = ownFound || c == g.EigenesTeam;
+    }
+    if (!ownFound) return "Der eigene Verein spielt nicht in der Liga.";
+    if (g.EigeneSchluesselzahl < 1 || g.Ligateams[g.EigeneSchluesselzahl] != g.EigenesTeam)
+        return "Die Schlüsselzahl des eigenen Vereins passt nicht zur Liga.";
+    if (g.LigaSpieltag >= 1) {
+        bool paired[19] = {};
+        for (int i = 1; i <= n / 2; ++i)
+            for (int s = 1; s <= 2; ++s) {
+                const int k = g.LigaPaarungen[i][s];
+                if (k < 1 || k > n || paired[k])
+                    return "Die Paarungen des " + std::to_string(g.LigaSpieltag) + ". Spieltags passen nicht zur Liga.";
+                paired[k] = true;
+            }
+    }
+    return std::nullopt;
+}
 
 // Checks that tie values together once every line has been read.
 std::optional<std::string> crossCheck(const GameState& g, const std::string& fileName) {
@@ -363,6 +407,16 @@ std::optional<std::string> crossCheck(const GameState& g, const std::string& fil
     if (g.EigeneSchluesselzahl > g.AnzahlTeams) return bad("Die Schlüsselzahl des eigenen Vereins passt nicht zur Liga.");
     if (g.LigaSpieltag > g.AnzahlSpieltage && g.AnzahlSpieltage > 0)
         return bad("Der Spieltag liegt hinter dem letzten Spieltag.");
+    // Every club fields exactly three strikers: the matches take them by slot.
+    int strikers[kClubCount + 1] = {};
+    for (int j = 1; j <= kStrikerCount; ++j) ++strikers[g.Spielerliste[j].Teamnummer];
+    for (int k = 1; k <= kClubCount; ++k)
+        if (strikers[k] != 3)
+            return bad("Der Verein " + std::to_string(k) + " hat " + std::to_string(strikers[k]) +
+                       " statt drei Stürmer.");
+    if (g.LigaAktiv == kTrue) {
+        if (auto err = leagueCheck(g)) return bad(*err);
+    }
     return std::nullopt;
 }
 
@@ -415,11 +469,19 @@ bool SpielstandLesen(GameState& g, const std::string& path, std::string* error) 
     }
     g.Dateiname = path;
     g.SpieldatenGeaendert = kFalse;
+    // A loaded game starts at the hub, where no day is being played: a flag
+    // left from a plan screen of the game before would make the next plan
+    // show a day after the loaded one. The champions league keeps its saved flag.
+    g.LigaSpieltagAktiv = kFalse;
+    g.PokalRundeAktiv = kFalse;
+    g.EPokalRundeAktiv = kFalse;
     return true;
 }
 
 bool isValidSaveName(const std::string& name) {
-    if (name.empty()) return false;
+    if (name.empty() || name[0] == '.') return false;
+    // The name goes to the file system as it is held, in UTF-8 bytes.
+    if (name.size() + kSaveSuffixLength + kTempSuffixLength > kMaxFileNameBytes) return false;
     if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
     if (name.find("..") != std::string::npos) return false;
     for (unsigned char c : name)

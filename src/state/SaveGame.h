@@ -16,8 +16,9 @@ bool SpielstandSchreiben(const GameState& g, const std::string& path, std::strin
 
 // Reads a save game. The file is checked whole before anything in g changes;
 // on success every saved value is replaced, Dateiname becomes path and
-// SpieldatenGeaendert is cleared, everything the file does not hold keeps
-// its value. On refusal g is untouched and *error holds the message.
+// SpieldatenGeaendert is cleared, and so are the being-played flags of the
+// league, the national and the European cup (the game goes on at the hub);
+// everything else the file does not hold keeps its value. On refusal g is untouched and *error holds the message.
 // The load screen does the rest after a success: close Hauptmenu, open
 // Saisonmenu, and Tabelle on top of it when LigaAktiv is true.
 bool SpielstandLesen(GameState& g, const std::string& path, std::string* error);
@@ -27,7 +28,10 @@ bool SpielstandLesen(GameState& g, const std::string& path, std::string* error);
 // failure message ("Fehler beim Speichern!" / "Fehler beim Auto-Speichern!").
 bool SpielstandSpeichern(GameState& g);
 
-// A name the save screen may use: not empty, no folder parts, no control characters.
+// A name the save screen may use: not empty, no folder parts, no control
+// characters, no leading "." (the file would be hidden from the load list),
+// and short enough that the file and its temporary twin fit the file system.
+constexpr std::size_t kSaveSuffixLength = 4;  // ".frb"
 bool isValidSaveName(const std::string& name);
 
 // The parts behind the routines, usable without any file.

@@ -93,10 +93,22 @@ std::vector<std::string> settingsLines(const GameState& g) {
     return lines;
 }
 
+std::vector<std::string> deliveredSettingsLines() {
+    return {
+        " 120 // AlphaBlending", " 6301712 // AlphaFarbCode", " 10 // Performance", " 2 // SpielZeitDelay",
+        " 1 // Sound",           " 0 // Music",               "-1500 // Volume",     " 0 // Simulation",
+        " 1 // Bosstaste",       " 1 // TWSteuerung",         " 1 // HomeAd",        " 0 // ChanceNum",
+        " 1 // TestDefault1",    " 2 // TestDefault2",        " 2 // Level",         " 0 // SpielTaktik",
+        " 0 // Autoupdate",
+    };
+}
+
 void EinstellungenLaden(GameState& g, const std::string& path) {
     g.Dateiname = path;
+    // Without the file the game starts as delivered: all zeros would draw an
+    // opaque black panel under black texts that nobody could read.
     auto lines = readTextLines(path);
-    applySettingsLines(g, lines ? *lines : std::vector<std::string>{});
+    applySettingsLines(g, lines ? *lines : deliveredSettingsLines());
 }
 
 bool EinstellungenSpeichern(GameState& g, const std::string& path) {

@@ -10,12 +10,14 @@ namespace frb {
 constexpr int kSettingsLines = 17;
 
 // Reads the 17 settings. Every value is brought into its range; a missing
-// line, or a missing file, gives the setting its default.
+// line gives the setting its default, a missing file the delivered settings.
 void EinstellungenLaden(GameState& g, const std::string& path = "FRBgame.ini");
 bool EinstellungenSpeichern(GameState& g, const std::string& path = "FRBgame.ini");
 
 // The parts behind the two routines, usable without any file.
 void applySettingsLines(GameState& g, const std::vector<std::string>& lines);
 std::vector<std::string> settingsLines(const GameState& g);
+// The lines of the settings file the game is delivered with.
+std::vector<std::string> deliveredSettingsLines();
 
 }  // namespace frb

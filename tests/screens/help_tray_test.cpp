@@ -19,6 +19,7 @@
 #include "shell/screens/Programm.h"
 #include "shell/screens/SpielBeenden.h"
 #include "shell/screens/Startbildschirm.h"
+#include "state/SettingsFile.h"
 
 namespace frb {
 namespace {
@@ -40,9 +41,15 @@ protected:
         Message::clearNextAnswers();
         Tray::forceAvailable(true);
         setEndHandler([this] { ++ended_; });
+        // Settings with the boss key off: Timer1 stays stopped, so only the
+        // ticks a test runs can look at the keys.
+        {
+            auto settings = std::make_unique<GameState>();
+            applySettingsLines(*settings, deliveredSettingsLines());
+            settings->Bosstaste = 0;
+            ASSERT_TRUE(EinstellungenSpeichern(*settings, "FRBgame.ini"));
+        }
         window_ = std::make_unique<Programm>();
-        // No settings file: Bosstaste is 0 and Timer1 stays stopped, so only
-        // the ticks a test runs can look at the keys.
         window_->show();
         settle();
         start_ = dynamic_cast<Startbildschirm*>(stack().top());
@@ -61,6 +68,7 @@ protected:
         setEndHandler(nullptr);
         Media::players().stopAll();
         QFile::remove("tone.mp3");
+        QFile::remove("FRBgame.ini");
     }
     static ScreenStack& stack() { return ScreenStack::instance(); }
 

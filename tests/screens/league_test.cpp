@@ -3,8 +3,12 @@
 // scorers; and saving and loading a game through the save and load screens.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "ScreenTestSupport.h"
@@ -80,6 +84,9 @@ void prepareSeason(GameState& g) {
     g.EigeneLiga = 1;
     g.SaisonkalenderLaenge = 34;
     for (int d = 1; d <= 34; ++d) g.Saisonkalender[d] = 1;
+    // Pairings as a played matchday leaves them, for tests that jump ahead
+    // in the season; playing a matchday sets its own.
+    for (int i = 1; i <= 9; ++i) g.LigaPaarungen[i][1] = static_cast<Int16>(i), g.LigaPaarungen[i][2] = static_cast<Int16>(19 - i);
     g.Simulation = 1;
 }
 
@@ -339,7 +346,10 @@ TEST_F(LeagueScreens, SaveUnderATypedNameAndLoadItFromTheMainMenu) {
     grab(save, "Save");
 
     // A refused name: told, nothing written, the screen stays for another try.
-    for (const char* bad : {"", "../Nachbar", "ab/cd", "ab\\cd", "Tab\tName"}) {
+    // A leading point would hide the file from the load list; 242 bytes and
+    // more leave no room for the temporary file beside it.
+    const std::string zuLang(242, 'x');
+    for (const char* bad : {"", "../Nachbar", "ab/cd", "ab\\cd", "Tab\tName", ".versteckt", zuLang.c_str()}) {
         save->nameBox()->setText(QString::fromUtf8(bad));
         Message::setNextAnswer("OK");
         click(save->button(0));
@@ -378,6 +388,130 @@ TEST_F(LeagueScreens, SaveUnderATypedNameAndLoadItFromTheMainMenu) {
     EXPECT_EQ(screenNames(), (std::vector<std::string>{"Saisonmenu", "Tabelle"}));
     EXPECT_EQ(g.LigaSpieltag, 3);
     EXPECT_EQ(g.Teams[kOwnClub].Punkte, 7);
+}
+
+TEST_F(LeagueScreens, ASaveThatVanishedBeforeLoadingIsToldAndTheListIsReadAgain) {
+    ASSERT_TRUE(SpielstandSchreiben(game(), "bleibt.frb", nullptr));
+    ASSERT_TRUE(SpielstandSchreiben(game(), "weg.frb", nullptr));
+    auto* menu = stack().show<Hauptmenu>();
+    click(menu->bigButton(4));
+    auto* laden = top<Laden>();
+    ASSERT_NE(laden, nullptr);
+    ASSERT_EQ(laden->fileList()->count(), 2);
+    clickItem(laden->fileList(), "weg.frb");
+    ASSERT_TRUE(QFile::remove("weg.frb"));
+    ASSERT_TRUE(SpielstandSchreiben(game(), "neu.frb", nullptr));
+    Message::setNextAnswer("OK");
+    click(laden->button(0));
+    EXPECT_EQ(game().MessageTitel, "Fehler beim Laden!");
+    EXPECT_EQ(top<Laden>(), laden);
+    QStringList liste;
+    for (int i = 0; i < laden->fileList()->count(); ++i) liste << laden->fileList()->item(i)->text();
+    EXPECT_EQ(liste, (QStringList{"bleibt.frb", "neu.frb"}));
+    EXPECT_FALSE(laden->button(0)->isEnabled()) << "nothing is chosen any more";
+
+    // A damaged file that is still there stays chosen for another try.
+    QFile kaputt("neu.frb");
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("kaputt\r\n");
+    kaputt.close();
+    clickItem(laden->fileList(), "neu.frb");
+    Message::setNextAnswer("OK");
+    click(laden->button(0));
+    ASSERT_NE(laden->fileList()->currentItem(), nullptr);
+    EXPECT_EQ(laden->fileList()->currentItem()->text(), "neu.frb");
+    EXPECT_TRUE(laden->button(0)->isEnabled());
+    clickItem(laden->fileList(), "bleibt.frb");
+    click(laden->button(0));
+    EXPECT_NE(top<Tabelle>(), nullptr);
+}
+
+TEST_F(LeagueScreens, ALoadedGameStartsWithNoDayBeingPlayed) {
+    GameState& g = game();
+    // The game at its season's end, saved.
+    g.LigaSpieltag = 34;
+    g.SaisonkalenderPosition = 34;
+    ASSERT_TRUE(SpielstandSchreiben(g, "saisonende.frb", nullptr));
+
+    // Another game of this run: a matchday's plan left in play mode, cup rounds under way.
+    g.LigaSpieltag = 5;
+    g.SaisonkalenderPosition = 5;
+    auto* hub = stack().show<Saisonmenu>();
+    click(hub->button(0));
+    auto* plan = top<Spielplan>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->title()->text(), " 6. Spieltag");
+    click(plan->endButton(5));
+    ASSERT_EQ(top<Saisonmenu>(), hub);
+    ASSERT_EQ(g.LigaSpieltagAktiv, kTrue);
+    g.PokalRundeAktiv = kTrue;
+    g.EPokalRundeAktiv = kTrue;
+    g.CPokalRundeAktiv = kTrue;
+
+    Message::setNextAnswer("NEIN");
+    click(hub->endButton(0));
+    auto* menu = top<Hauptmenu>();
+    ASSERT_NE(menu, nullptr);
+    click(menu->bigButton(4));
+    auto* laden = top<Laden>();
+    ASSERT_NE(laden, nullptr);
+    clickItem(laden->fileList(), "saisonende.frb");
+    click(laden->button(0));
+    settle();
+    EXPECT_EQ(g.LigaSpieltagAktiv, kFalse);
+    EXPECT_EQ(g.PokalRundeAktiv, kFalse);
+    EXPECT_EQ(g.EPokalRundeAktiv, kFalse);
+    EXPECT_EQ(g.CPokalRundeAktiv, kFalse) << "saved as false, read as it is";
+
+    click(top<Tabelle>()->button(0));
+    hub = top<Saisonmenu>();
+    ASSERT_NE(hub, nullptr);
+    g.MessageTitel.clear();
+    click(hub->bigButton(1));
+    plan = top<Spielplan>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->title()->text(), " 34. Spieltag");
+    EXPECT_EQ(g.MessageTitel, "") << g.MessageText;
+    EXPECT_FALSE(plan->button(0)->isVisibleTo(plan)) << "nothing left to play";
+    EXPECT_TRUE(plan->reihen()[0].labTor1->isVisibleTo(plan));
+}
+
+TEST_F(LeagueScreens, AMatchdayWhoseLineIsRefusedShowsNoPairings) {
+    // A template of its own, damaged while the screen is open.
+    ASSERT_TRUE(QFile::remove("splan"));
+    ASSERT_TRUE(QDir().mkdir("splan"));
+    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(FRB_DATA_DIR)).filePath("splan/SPLAN.018"), "splan/SPLAN.018"));
+    auto* hub = stack().show<Saisonmenu>();
+    click(hub->bigButton(1));
+    auto* plan = top<Spielplan>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->title()->text(), " 1. Spieltag");
+    ASSERT_FALSE(plan->reihen()[0].labListe1->text().isEmpty());
+
+    QFile kaputt("splan/SPLAN.018");
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    kaputt.write("0102\r\n");
+    kaputt.close();
+    Message::setNextAnswer("OK");
+    click(plan->endButton(2));
+    settle();
+    EXPECT_EQ(game().MessageTitel, "Fehler im Spielplan!") << game().MessageText;
+    EXPECT_EQ(plan->title()->text(), " 2. Spieltag");
+    for (const Spielplan::Reihe& r : plan->reihen()) {
+        EXPECT_EQ(r.labListe1->text(), "");
+        EXPECT_EQ(r.labListe2->text(), "");
+        EXPECT_FALSE(r.labT->isVisibleTo(plan));
+        EXPECT_FALSE(r.labTor1->isVisibleTo(plan));
+    }
+    grab(plan, "Spielplan_abgelehnt");
+
+    // The next matchday that can be read shows its pairings again.
+    ASSERT_TRUE(QFile::remove("splan/SPLAN.018"));
+    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(FRB_DATA_DIR)).filePath("splan/SPLAN.018"), "splan/SPLAN.018"));
+    click(plan->endButton(2));
+    EXPECT_EQ(plan->title()->text(), " 3. Spieltag");
+    EXPECT_FALSE(plan->reihen()[0].labListe1->text().isEmpty());
+    EXPECT_TRUE(plan->reihen()[0].labT->isVisibleTo(plan));
 }
 
 TEST_F(LeagueScreens, LoadingWithoutALeagueOpensOnlyTheHub) {
@@ -662,6 +796,83 @@ TEST_F(LeagueScreens, FixtureAndResultRowsSitOnTheirTwips) {
                            Knopf{plan->endButton(2), 5400, 6960}, Knopf{plan->endButton(5), 9000, 120},
                            Knopf{plan->endButton(4), 9480, 120}, Knopf{plan->endButton(3), 9960, 120}})
         EXPECT_EQ(k.b->pos(), QPoint(tw(k.left), tw(k.top))) << k.b->objectName().toStdString();
+}
+
+// A German desktop: the toolkit's default locale and the C library's both
+// use the decimal comma, as they do once QApplication has called setlocale.
+class GermanDesktop {
+public:
+    GermanDesktop() : qtBefore_(QLocale()) {
+        if (const char* c = std::setlocale(LC_ALL, nullptr)) cBefore_ = c;
+        active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    ~GermanDesktop() {
+        std::setlocale(LC_ALL, cBefore_.c_str());
+        QLocale::setDefault(qtBefore_);
+    }
+    bool active() const { return active_; }
+
+private:
+    QLocale qtBefore_;
+    std::string cBefore_ = "C";
+    bool active_ = false;
+};
+
+TEST_F(LeagueScreens, GermanDesktopKeepsTheDecimalPointOnScreensAndInFiles) {
+    GermanDesktop german;
+    if (!german.active()) GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (tools/deps.sh generates it)";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 7.5);
+    ASSERT_STREQ(probe, "7,5") << "the C library must really write a comma now";
+
+    GameState& g = game();
+    for (int c = 1; c <= 18; ++c) g.Teams[c].Offensive = 7.5, g.Teams[c].Defensive = 6.625;
+    g.Teams[kOwnClub].Offensive = 0.25;
+
+    click(stack().show<Saisonmenu>()->button(0));
+    auto* plan = top<Spielplan>();
+    ASSERT_NE(plan, nullptr);
+    for (const Spielplan::Reihe& r : plan->reihen()) {
+        const QString links = r.labListe1->text() == fromUtf8(g.Teams[kOwnClub].Name) ? "Platz: 1  Off: .25  Def: 6.625"
+                                                                                       : "Platz: 1  Off: 7.5  Def: 6.625";
+        const QString rechts = r.labListe2->text() == fromUtf8(g.Teams[kOwnClub].Name) ? "Platz: 1  Off: .25  Def: 6.625"
+                                                                                        : "Platz: 1  Off: 7.5  Def: 6.625";
+        EXPECT_EQ(r.labListe11->text(), links);
+        EXPECT_EQ(r.labListe12->text(), rechts);
+    }
+    grab(plan, "Spielplan_deutsch");
+
+    click(plan->reihen()[1].labListe1);
+    auto* info = top<Teaminfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(label(info, "labWerte"), "Off: 7.5  Def: 6.625");
+    click(info->endButton(0));
+    click(top<Spielplan>()->endButton(5));
+
+    // The save game is written and read back with points, whatever the desktop says.
+    ASSERT_TRUE(SpielstandSchreiben(g, "deutsch.frb", nullptr));
+    QFile f("deutsch.frb");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> zeilen = f.readAll().split('\n');
+    ASSERT_GT(zeilen.size(), 3);
+    EXPECT_EQ(zeilen[1], " 7.5 \r");
+    EXPECT_EQ(zeilen[2], " 6.625 \r");
+    auto gelesen = std::make_unique<GameState>();
+    std::string fehler;
+    ASSERT_TRUE(SpielstandLesen(*gelesen, "deutsch.frb", &fehler)) << fehler;
+    EXPECT_EQ(gelesen->Teams[1].Offensive, 7.5);
+    EXPECT_EQ(gelesen->Teams[kOwnClub].Offensive, 0.25);
+
+    // The scorers' hit rate alone follows the desktop: that column is meant
+    // to read in the user's own notation.
+    g.Spielerliste[1].Gesamttore = 3;
+    g.Spielerliste[1].Chancen = 10;
+    g.Spielerliste[1].Trefferquote = 0.3;
+    click(top<Saisonmenu>()->bigButton(3));
+    auto* tt = top<TorTabelle>();
+    ASSERT_NE(tt, nullptr);
+    EXPECT_EQ(tt->zelle(1, 4)->text(), "0,3");
 }
 
 }  // namespace

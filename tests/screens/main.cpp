@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         QFile::copy(data.filePath("teams.txt"), scratch.filePath("teams.txt"));
     else
         QFile(scratch.filePath("teams.txt")).open(QIODevice::WriteOnly);
+    QFile::copy(data.filePath("teamsorg.txt"), scratch.filePath("teamsorg.txt"));
     // Pictures are only read: the real ones when there are any.
     if (data.exists("images")) QFile::link(data.filePath("images"), scratch.filePath("images"));
     // Help pages and sounds are copied, never linked: tests take files away

@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QWindow>
+
+#include <functional>
 
 #include "ScreenTestSupport.h"
 #include "editor/screens/Internetupdate.h"
@@ -63,6 +67,10 @@ TEST_F(ShellTest, StartUpShowsTheStartScreenWithVersionAndButtons) {
     EXPECT_EQ(Media::players().volume(Media::MediaPlayer10), -600);
     EXPECT_EQ(window_->size(), QSize(708, 508));
     EXPECT_TRUE(window_->windowFlags() & Qt::FramelessWindowHint);
+    // No settings file here: the game runs with the delivered ones, a
+    // translucent panel under the black texts.
+    EXPECT_EQ(game().AlphaBlending, 120);
+    test::grab(window_.get(), "Programm ohne FRBgame.ini");
 
     EXPECT_EQ(text(s, "Label1"), "Version: 2.0 Build: 134");
     EXPECT_EQ(text(s, "labTitel"), "Ferrobal V2");
@@ -83,6 +91,39 @@ TEST_F(ShellTest, StartUpShowsTheStartScreenWithVersionAndButtons) {
         EXPECT_EQ(w.button->caption()->text(), w.caption);
         EXPECT_EQ(w.button->pos(), w.at) << w.caption;
     }
+}
+
+// Whatever the window manager is asked for or does, the window comes back
+// to its normal state and its one size; only minimising sticks.
+TEST_F(ShellTest, TheMainWindowKeepsItsFixedForm) {
+    window_->show();
+    settle();
+    const QSize form(708, 508);
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> request;
+    } cases[] = {
+        {"maximise", [](QWidget* w) { w->showMaximized(); }},
+        {"full screen", [](QWidget* w) { w->showFullScreen(); }},
+        {"full screen as a state", [](QWidget* w) { w->setWindowState(Qt::WindowFullScreen); }},
+        {"resized by the window manager", [](QWidget* w) { w->windowHandle()->resize(1024, 768); }},
+        {"geometry set by the window manager", [](QWidget* w) { w->windowHandle()->setGeometry(0, 0, 1024, 768); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.request(window_.get());
+        settle();
+        EXPECT_EQ(window_->size(), form);
+        EXPECT_EQ(window_->windowHandle()->geometry().size(), form);
+        EXPECT_FALSE(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        EXPECT_TRUE(window_->isVisible());
+    }
+    window_->showMinimized();
+    settle();
+    EXPECT_TRUE(window_->windowState() & Qt::WindowMinimized) << "minimising is allowed";
+    window_->showNormal();
+    settle();
+    EXPECT_EQ(window_->size(), form);
 }
 
 TEST_F(ShellTest, StartScreenButtonsKeepTheirOwnReleasePictures) {
@@ -191,6 +232,80 @@ TEST_F(ShellTest, MissingTeamFileIsToldThroughTheMessageBoxOnce) {
     EXPECT_TRUE(game().MessageAntwort.empty());
     EXPECT_EQ(stack().top(), s);
     EXPECT_EQ(text(s, "Label1"), "Version: 2.0 Build: 134") << "the screen carries on after the notice";
+}
+
+// A team file the game cannot use gives way to the delivered one, and is
+// left on disk as it was; without either the game cannot start.
+TEST_F(ShellTest, RefusedTeamFileFallsBackToTheDeliveredClubs) {
+    QFile org("teamsorg.txt");
+    ASSERT_TRUE(org.open(QIODevice::ReadOnly));
+    const QByteArray delivered = org.readAll();
+    org.close();
+    const QByteArray damaged = "Nur ein Verein\r\n 5 \r\n";
+    struct Case {
+        const char* name;
+        const QByteArray* teams;  // nullptr: no teams.txt
+        bool orgThere;
+        const char* says;
+        int ended;
+    } cases[] = {
+        {"damaged", &damaged, true, "stattdessen die mitgelieferten Vereine aus teamsorg.txt", 0},
+        {"missing", nullptr, true, "stattdessen die mitgelieferten Vereine aus teamsorg.txt", 0},
+        {"both refused", &damaged, false, "Ohne Vereine kann das Spiel nicht gestartet werden.", 1},
+    };
+    ASSERT_TRUE(QFile::rename("teams.txt", "teams.keep"));
+    ASSERT_TRUE(QFile::rename("teamsorg.txt", "teamsorg.keep"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::freshStart();
+        ended_ = 0;
+        QFile::remove("teams.txt");
+        QFile::remove("teamsorg.txt");
+        if (c.teams) {
+            QFile f("teams.txt");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*c.teams);
+        }
+        if (c.orgThere) {
+            ASSERT_TRUE(QFile::copy("teamsorg.keep", "teamsorg.txt"));
+        }
+        bool okOnly = false;
+        WhenOnTop<Message> answer([&](Message* m) {
+            okOnly = m->button(0)->isVisibleTo(m) && !m->button(1)->isVisibleTo(m);
+            // The whole notice fits its label, set smaller if need be.
+            const QLabel* l = m->findChild<QLabel*>("labMainTitel");
+            const QRect room(0, 0, l->width(), 100000);
+            EXPECT_LE(QFontMetrics(l->font()).boundingRect(room, Qt::TextWordWrap, l->text()).height(), l->height());
+            test::grab(m, (std::string("Teamdatei ") + c.name).c_str());
+            click(m->button(0));
+        });
+        startScreen();
+        settle();
+        EXPECT_EQ(answer.times(), 1);
+        EXPECT_TRUE(okOnly);
+        EXPECT_EQ(game().MessageTitel, "Fehler beim Laden!");
+        EXPECT_NE(game().MessageText.find(c.teams ? "teams.txt ist besch\u00e4digt" : "teams.txt fehlt"),
+                  std::string::npos)
+            << game().MessageText;
+        EXPECT_NE(game().MessageText.find(c.says), std::string::npos) << game().MessageText;
+        EXPECT_EQ(ended_, c.ended) << "OK ends the program only when no clubs could be read";
+        if (c.ended == 0) {
+            EXPECT_EQ(QString::fromStdString(game().Teams[1].Name), QString::fromUtf8(delivered.split('\r').front()));
+            EXPECT_GT(game().Teams[1].Offensive, 0);
+        }
+        // teams.txt is only read here, never written.
+        if (c.teams) {
+            QFile f("teams.txt");
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), *c.teams);
+        } else {
+            EXPECT_FALSE(QFile::exists("teams.txt"));
+        }
+    }
+    QFile::remove("teams.txt");
+    QFile::remove("teamsorg.txt");
+    QFile::rename("teams.keep", "teams.txt");
+    QFile::rename("teamsorg.keep", "teamsorg.txt");
 }
 
 // "X" on the start screen and on the main menu, answered on the box itself.

@@ -109,6 +109,28 @@ TEST_F(SeasonSetup, SwapsKeepTheLeagueAndFollowTheUsersKey) {
     EXPECT_GT(userKeys.size(), 5u) << "the user's key number should move";
 }
 
+// What the set-up leaves is a game the loader takes back: its checks of the
+// league (distinct clubs of the user's league, the user's key number) hold
+// for every road through the wizard.
+TEST_F(SeasonSetup, ASeasonJustSetUpSavesAndLoadsAgain) {
+    const Choice choices[] = {
+        {true, 18, 2, true, true, true}, {true, 4, 1, false, false, false}, {true, 10, 2, true, false, false},
+        {false, 18, 2, true, true, true},
+    };
+    for (int seed = 1; seed <= 12; ++seed) {
+        const Choice& c = choices[seed % 4];
+        rng().seed(seed);
+        auto g = std::make_unique<GameState>();
+        test::fillClubs(*g);
+        for (int club = 1; club <= kClubCount; ++club) g->Teams[club].Heimtrikot = 11, g->Teams[club].Auswaertstrikot = 22;
+        setUp(*g, c, 1 + seed % (2 * c.teams));
+        auto loaded = std::make_unique<GameState>();
+        const auto err = applySaveGameLines(*loaded, saveGameLines(*g), "neu.frb");
+        EXPECT_FALSE(err) << "seed " << seed << ": " << err.value_or("");
+        EXPECT_EQ(saveGameLines(*loaded), saveGameLines(*g)) << "seed " << seed;
+    }
+}
+
 TEST_F(SeasonSetup, MotivationAndTargetsOnlyInTheUsersLeague) {
     auto g = std::make_unique<GameState>();
     test::fillClubs(*g);

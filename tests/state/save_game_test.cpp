@@ -4,8 +4,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
+#include <algorithm>
+#include <vector>
 
 #include "platform/base/TextFile.h"
 #include "state/NumberFormat.h"
@@ -27,7 +32,7 @@ public:
     // Up to 15 significant digits, so that the value survives the text form exactly.
     double frac() {
         char buf[40];
-        std::snprintf(buf, sizeof buf, "%.15g", std::uniform_real_distribution<double>(-50, 50)(rng_));
+        std::snprintf(buf, sizeof buf, "%.15g", std::uniform_real_distribution<double>(0, 50)(rng_));
         return std::stod(buf);
     }
     std::string text() {
@@ -48,7 +53,8 @@ public:
             t.Wappen = text();
             t.Platz = num(0, 18), t.Vorplatz = num(0, 18), t.Punkte = any(), t.Tore = any();
             t.Gegentore = any(), t.Tordifferenz = num(-99, 99), t.Siege = any(), t.Niederlagen = any();
-            t.Unentschieden = any(), t.Verlauf = text(), t.Liga = num(0, 2);
+            // The first 18 clubs form league 1, the next 18 league 2, the rest play abroad.
+            t.Unentschieden = any(), t.Verlauf = text(), t.Liga = static_cast<Int16>(k == 0 || k > 36 ? 0 : (k - 1) / 18 + 1);
             t.ImPokal = yes(), t.PokalGelost = yes(), t.ImEPokal = yes(), t.EPokalGelost = yes();
             t.EPokalStartrecht = yes(), t.Listenplatz = num(0, 36), t.PokalLosnummer = num(1, 36);
             t.Aufsteiger = yes(), t.Absteiger = yes(), t.Meister = yes(), t.Pokalsieger = yes();
@@ -75,16 +81,29 @@ public:
         g.AnzahlSpieltage = static_cast<Int16>((g.AnzahlTeams - 1) * g.AnzahlRunden);
         for (auto& d : g.Saisonkalender) d = num(0, 4);
         g.SaisonkalenderLaenge = num(3, 59), g.SaisonkalenderPosition = num(0, g.SaisonkalenderLaenge);
-        g.LigaAbstand = num(1, 5), g.EigenesTeam = num(1, 74), g.EigeneSchluesselzahl = num(1, g.AnzahlTeams);
-        g.EigeneLiga = num(1, 2);
+        g.LigaAbstand = num(1, 5), g.EigeneLiga = num(1, 2);
+        // Key numbers: distinct clubs of the user's league, the user's club among them.
         for (auto& v : g.Ligateams) v = num(1, 74);
+        std::vector<Int16> clubs;
+        for (int c = 1; c <= 18; ++c) clubs.push_back(static_cast<Int16>(c + 18 * (g.EigeneLiga - 1)));
+        std::shuffle(clubs.begin(), clubs.end(), rng_);
+        for (int k = 1; k <= g.AnzahlTeams; ++k) g.Ligateams[k] = clubs[static_cast<std::size_t>(k - 1)];
+        g.EigeneSchluesselzahl = num(1, g.AnzahlTeams), g.EigenesTeam = g.Ligateams[g.EigeneSchluesselzahl];
+        // The matchday's pairings take every key number once.
         for (auto& row : g.LigaPaarungen) for (auto& v : row) v = num(0, 18);
+        std::vector<Int16> keys;
+        for (int k = 1; k <= g.AnzahlTeams; ++k) keys.push_back(static_cast<Int16>(k));
+        std::shuffle(keys.begin(), keys.end(), rng_);
+        for (int i = 1; i <= g.AnzahlTeams / 2; ++i)
+            g.LigaPaarungen[i][1] = keys[static_cast<std::size_t>(2 * i - 2)], g.LigaPaarungen[i][2] = keys[static_cast<std::size_t>(2 * i - 1)];
         for (auto& a : g.Ligaergebnisse) for (auto& row : a) for (auto& v : row) v = num(0, 9);
         for (auto& row : g.Spieltagstore) for (auto& v : row) v = num(0, 9);
         g.LigaSpieltag = num(0, g.AnzahlSpieltage), g.Spielplanzeile = text();
         for (auto& v : g.MeldungGezeigt) v = yes();
         g.StaerkeAngepasst = yes();
-        g.PokalRunde = num(0, 6), g.PokalRundeGesetzt = true;
+        // An unset round counts as 0.
+        g.PokalRundeGesetzt = num(0, 3) != 0;
+        g.PokalRunde = g.PokalRundeGesetzt ? num(0, 6) : 0;
         fillCup(g.PokalPaarungen, g.PokalHeimteams, g.PokalGastteams, g.PokalHeimtore, g.PokalGasttore);
         fillCup(g.EPokalPaarungen, g.EPokalHeimteams, g.EPokalGastteams, g.EPokalHeimtore, g.EPokalGasttore);
         fillCup(g.CPokalPaarungen, g.CPokalHeimteams, g.CPokalGastteams, g.CPokalHeimtore, g.CPokalGasttore);
@@ -106,9 +125,14 @@ public:
             c.EPokaltorschuetzenkoenig = yes(), c.CPokaltorschuetzenkoenig = yes();
             c.Pokalabschneiden = text(), c.EPokalabschneiden = text(), c.CPokalabschneiden = text();
         }
+        std::vector<int> clubOfStriker;
+        for (int j = 1; j <= kStrikerCount; ++j) clubOfStriker.push_back((j - 1) / 3 + 1);
+        std::shuffle(clubOfStriker.begin(), clubOfStriker.end(), rng_);
         for (int j = 0; j <= kStrikerCount + 1; ++j) {
             Spieler& s = g.Spielerliste[j];
             s.Name = text(), s.Zusatzwert = any(), s.Teamnummer = num(1, 74), s.Gesamttore = num(0, 60);
+            // Three strikers a club, in a mixed order.
+            if (j >= 1 && j <= kStrikerCount) s.Teamnummer = static_cast<Int16>(clubOfStriker[static_cast<std::size_t>(j - 1)]);
             s.Ligatore = any(), s.Pokaltore = any(), s.EPokaltore = any(), s.CPokaltore = any();
             s.Reservezaehler = any(), s.Chancen = num(0, 3) == 0 ? 0 : num(1, 200), s.Rang = num(0, 222);
             s.Bewertung = any(), s.Stuermernummer = num(1, 3);
@@ -234,6 +258,7 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
         EXPECT_EQ(onDisk->size(), 17206u);
 
         auto dst = filled(seed + 100);  // different values everywhere, unsaved ones included
+        dst->LigaSpieltagAktiv = dst->PokalRundeAktiv = dst->EPokalRundeAktiv = kTrue;
         const auto before = std::make_unique<GameState>(*dst);
         dst->SpieldatenGeaendert = kTrue;
         ASSERT_TRUE(SpielstandLesen(*dst, file_, &err)) << err;
@@ -267,7 +292,11 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
         EXPECT_EQ(dst->AlphaBlending, before->AlphaBlending);
         EXPECT_EQ(dst->Level, before->Level);
         EXPECT_EQ(dst->TeaminfoTeam, before->TeaminfoTeam);
-        EXPECT_EQ(dst->LigaSpieltagAktiv, before->LigaSpieltagAktiv);
+        // ...except the days being played: a loaded game starts at the hub.
+        EXPECT_EQ(dst->LigaSpieltagAktiv, kFalse);
+        EXPECT_EQ(dst->PokalRundeAktiv, kFalse);
+        EXPECT_EQ(dst->EPokalRundeAktiv, kFalse);
+        EXPECT_EQ(dst->CPokalRundeAktiv, src->CPokalRundeAktiv) << "saved, so read as it is";
         EXPECT_EQ(dst->AufAbstiegBerechnet, before->AufAbstiegBerechnet);
         EXPECT_EQ(dst->SpielplanSpieltag, before->SpielplanSpieltag);
         EXPECT_EQ(dst->PokalNeueAuslosung, before->PokalNeueAuslosung);
@@ -275,6 +304,29 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
         EXPECT_EQ(dst->AktuellesSpiel[1].Name, before->AktuellesSpiel[1].Name);
         EXPECT_EQ(dst->MessageText, before->MessageText);
     }
+}
+
+// A loaded game saved again gives the same file, byte for byte: nothing the
+// reader does (an unset cup round above all) changes a line on the way.
+TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameBytes) {
+    const std::string second = (dir_ / "wieder.frb").string();
+    int unset = 0;
+    auto g = std::make_unique<GameState>();
+    for (unsigned seed = 1000; seed < 1100; ++seed) {
+        SCOPED_TRACE(seed);
+        auto src = filled(seed);
+        unset += !src->PokalRundeGesetzt;
+        std::string err;
+        ASSERT_TRUE(SpielstandSchreiben(*src, file_, &err)) << err;
+        Filler(seed + 7).fill(*g);
+        ASSERT_TRUE(SpielstandLesen(*g, file_, &err)) << err;
+        ASSERT_TRUE(SpielstandSchreiben(*g, second, &err)) << err;
+        std::ifstream a(file_, std::ios::binary), b(second, std::ios::binary);
+        const std::string first((std::istreambuf_iterator<char>(a)), {}), again((std::istreambuf_iterator<char>(b)), {});
+        ASSERT_EQ(first.size(), again.size());
+        EXPECT_TRUE(first == again);
+    }
+    EXPECT_GT(unset, 10) << "the states must include unset cup rounds";
 }
 
 TEST_F(SaveGameTest, LoadingRecomputesHitRatesAndReadsLooseForms) {
@@ -299,7 +351,7 @@ TEST_F(SaveGameTest, LoadingRecomputesHitRatesAndReadsLooseForms) {
     EXPECT_DOUBLE_EQ(dst->Spielerliste[10].Trefferquote, 2.0 / 3.0);
     EXPECT_EQ(dst->Spielerliste[11].Trefferquote, 0.75);
     EXPECT_EQ(dst->PokalRunde, 0);
-    EXPECT_TRUE(dst->PokalRundeGesetzt);
+    EXPECT_FALSE(dst->PokalRundeGesetzt) << "an empty line stays an unset round";
     EXPECT_EQ(dst->LigaAktiv, kTrue);
     EXPECT_EQ(dst->PokalAktiv, kFalse);
 }
@@ -377,6 +429,79 @@ TEST_F(SaveGameTest, AnUnsoundSaveIsRefusedAndTheStateStaysAsItWas) {
     EXPECT_EQ(err, "Der Spielstand fehlt.frb kann nicht ge\u00f6ffnet werden.");
 }
 
+// States a running game can never reach, which would misbehave later (a
+// conversion out of range, a club playing twice, a match without the user's
+// club, a fourth striker): refused whole, with the file's name and the reason.
+TEST_F(SaveGameTest, StatesTheGameCannotUseAreRefused) {
+    auto base = filled(71);
+    base->LigaAktiv = kTrue;
+    base->LigaSpieltag = 3;
+    const GameState& b = *base;
+    const int n = b.AnzahlTeams;
+    const Int16 otherLeagueClub = static_cast<Int16>(b.EigeneLiga == 1 ? 20 : 2);
+    const int ownKey = b.EigeneSchluesselzahl, otherKey = ownKey == 1 ? 2 : 1;
+    const int strikerX = sectionStart("X"), club1 = 1;
+    struct Case {
+        const char* what;
+        std::function<void(GameState&)> state;                // changes the game before it is written
+        std::function<void(std::vector<std::string>&)> line;  // or the written lines
+        const char* messagePart;
+        bool loadsWithoutLeague;  // the rule holds only while the league is played
+    };
+    const Case cases[] = {
+        {"hit rate 1E+300 without chances", nullptr,
+         [&](auto& l) { l[strikerX + 13 * 5 - 1] = " 0 ", l[strikerX + 13 * 5 + 12 - 1] = " 1E+300 "; },
+         "außerhalb", false},
+        {"negative hit rate", nullptr,
+         [&](auto& l) { l[strikerX + 13 * 6 - 1] = " 0 ", l[strikerX + 13 * 6 + 12 - 1] = "-.5 "; }, "außerhalb", false},
+        {"fraction in a place line", nullptr, [&](auto& l) { l[club1 + 11 - 1] = " 3.5 "; }, "ganze Zahl", false},
+        {"fraction as cup round", nullptr, [&](auto& l) { l[sectionStart("G") - 1] = " 2.5 "; }, "ganze Zahl", false},
+        {"club with four strikers", [](GameState& g) { g.Spielerliste[100].Teamnummer = 1; }, nullptr,
+         "statt drei St\u00fcrmer", false},
+        {"same club twice in the league", [&](GameState& g) { g.Ligateams[otherKey] = g.Ligateams[ownKey]; }, nullptr,
+         "zweimal", true},
+        {"club of the other league", [&](GameState& g) { g.Ligateams[otherKey] = otherLeagueClub; }, nullptr,
+         "keinen Verein der eigenen Liga", true},
+        {"foreign club as key number", [&](GameState& g) { g.Ligateams[n] = 50; }, nullptr,
+         "keinen Verein der eigenen Liga", true},
+        {"own club 0", [](GameState& g) { g.EigenesTeam = 0; }, nullptr, "spielt nicht in der Liga", true},
+        {"own club abroad", [](GameState& g) { g.EigenesTeam = 60; }, nullptr, "spielt nicht in der Liga", true},
+        {"own key number names another club", [&](GameState& g) { g.EigeneSchluesselzahl = static_cast<Int16>(otherKey); },
+         nullptr, "Schl\u00fcsselzahl des eigenen Vereins", true},
+        {"league without clubs", [](GameState& g) { g.AnzahlTeams = 0, g.AnzahlSpieltage = 0, g.EigeneSchluesselzahl = 0; },
+         nullptr, "keine Vereine", true},
+        {"pairing twice on the matchday", [](GameState& g) { g.LigaPaarungen[2][1] = g.LigaPaarungen[1][1]; }, nullptr,
+         "Paarungen des 3. Spieltags", true},
+        {"pairing of a key number beyond the league", [&](GameState& g) { g.LigaPaarungen[1][2] = static_cast<Int16>(n + 1); },
+         nullptr, "Paarungen des 3. Spieltags", true},
+    };
+    std::string err;
+    auto g = filled(72);
+    ASSERT_TRUE(applySaveGameLines(*g, saveGameLines(b), "spiel.frb") == std::nullopt) << "the sound state loads";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool league : {true, false}) {
+            auto changed = std::make_unique<GameState>(b);
+            changed->LigaAktiv = league ? kTrue : kFalse;
+            if (c.state) c.state(*changed);
+            auto lines = saveGameLines(*changed);
+            if (c.line) c.line(lines);
+            ASSERT_TRUE(writeTextLines(file_, lines));
+            g = filled(72);
+            const auto before = saveGameLines(*g);
+            const bool loaded = SpielstandLesen(*g, file_, &err);
+            if (!league && c.loadsWithoutLeague) {
+                EXPECT_TRUE(loaded) << err;
+                continue;
+            }
+            EXPECT_FALSE(loaded) << (league ? "league" : "no league");
+            EXPECT_NE(err.find("Der Spielstand spiel.frb ist besch\u00e4digt"), std::string::npos) << err;
+            EXPECT_NE(err.find(c.messagePart), std::string::npos) << err;
+            EXPECT_EQ(saveGameLines(*g), before) << "the state stays as it was";
+        }
+    }
+}
+
 TEST_F(SaveGameTest, AWriteThatFailsPartWayKeepsTheOldSave) {
     auto first = filled(31);
     auto second = filled(32);
@@ -423,9 +548,42 @@ TEST_F(SaveGameTest, TheSaveRoutineWritesIntoTheCurrentFolderAndReportsItsOutcom
 }
 
 TEST(SaveNames, OnlyPlainNamesAreAccepted) {
-    for (const char* ok : {"autosave", "Saison 1", "a.b", "M\u00fcller*?"}) EXPECT_TRUE(isValidSaveName(ok)) << ok;
-    for (const char* bad : {"", "a/b", "a\\b", "..", "x..y", "tab\there", "nl\n", "del\x7f"})
+    for (const char* ok : {"autosave", "Saison 1", "a.b", "M\u00fcller*?", "Ende."}) EXPECT_TRUE(isValidSaveName(ok)) << ok;
+    for (const char* bad : {"", "a/b", "a\\b", "..", "x..y", "tab\there", "nl\n", "del\x7f", ".versteckt", "."})
         EXPECT_FALSE(isValidSaveName(bad)) << bad;
+}
+
+// The file and its temporary twin (name, ".frb", ".tmpXXXXXX") must fit the
+// 255 bytes a file name may have: every accepted name really saves.
+TEST_F(SaveGameTest, EveryNameOfAcceptedLengthSavesAndLongerOnesAreRefused) {
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(dir_);
+    auto g = filled(42);
+    // 120 umlauts are 240 bytes in UTF-8: one more byte fits, two do not.
+    std::string umlaute;
+    for (int i = 0; i < 120; ++i) umlaute += "\u00fc";
+    struct Case {
+        std::string name;
+        bool ok;
+    };
+    const Case cases[] = {
+        {std::string(241, 'a'), true},  {std::string(242, 'a'), false}, {std::string(251, 'a'), false},
+        {umlaute + "a", true},          {umlaute + "ab", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        EXPECT_EQ(isValidSaveName(c.name), c.ok);
+        g->Spielstandname = c.name;
+        EXPECT_EQ(SpielstandSpeichern(*g), c.ok);
+        EXPECT_EQ(g->SpeichernFehler, c.ok ? kFalse : kTrue);
+        EXPECT_EQ(fs::exists(dir_ / (c.name + ".frb")), c.ok);
+        if (c.ok) {
+            std::string err;
+            auto back = filled(43);
+            EXPECT_TRUE(SpielstandLesen(*back, c.name + ".frb", &err)) << err;
+        }
+    }
+    fs::current_path(oldCwd);
 }
 
 // Every line of the file is read into a field of its own and written back
@@ -435,8 +593,11 @@ TEST(SaveNames, OnlyPlainNamesAreAccepted) {
 // repeated ones by their first unit.
 TEST_F(SaveGameTest, EveryLineLandsInItsOwnField) {
     auto src = filled(51);
-    src->PokalRunde = 3;
+    src->PokalRunde = 3, src->PokalRundeGesetzt = true;
     src->EigeneSchluesselzahl = 1;  // fits a league two clubs smaller
+    src->EigenesTeam = src->Ligateams[1];
+    // With the league off, a changed league line is no contradiction.
+    src->LigaAktiv = kFalse;
     // Striker 0 without chances: his hit rate is kept as read, not recomputed.
     src->Spielerliste[0].Chancen = 0, src->Spielerliste[0].Gesamttore = 0, src->Spielerliste[0].Trefferquote = 0;
     const std::vector<std::string> good = saveGameLines(*src);

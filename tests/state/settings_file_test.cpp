@@ -61,7 +61,7 @@ TEST_F(SettingsFileTest, WriteThenReadGivesTheSameSeventeenValues) {
     EXPECT_EQ(values(*dst), kSampleValues);
 }
 
-TEST_F(SettingsFileTest, MissingLinesAndAMissingFileGetDefaultsNotThePreviousLine) {
+TEST_F(SettingsFileTest, MissingLinesGetDefaultsNotThePreviousLine) {
     for (std::size_t kept : {16u, 14u, 0u}) {
         std::vector<std::string> lines(kSample.begin(), kSample.begin() + kept);
         auto g = std::make_unique<GameState>();
@@ -70,9 +70,27 @@ TEST_F(SettingsFileTest, MissingLinesAndAMissingFileGetDefaultsNotThePreviousLin
         for (std::size_t i = kept; i < want.size(); ++i) want[i] = kDefaults[i];
         EXPECT_EQ(values(*g), want) << kept << " lines";
     }
+}
+
+// Without the file the game starts as it is delivered (a readable panel),
+// not with zeros; a file that is there, even an empty one, is read as it is.
+TEST_F(SettingsFileTest, AMissingFileGivesTheDeliveredSettings) {
+    auto delivered = std::make_unique<GameState>();
+    EinstellungenLaden(*delivered, FRB_DATA_DIR "/FRBgame.ini");
+    ASSERT_EQ(delivered->AlphaBlending, 120);
+
     auto g = std::make_unique<GameState>();
     EinstellungenLaden(*g, file_);  // no file at all
+    EXPECT_EQ(values(*g), values(*delivered));
+    EXPECT_EQ(g->Dateiname, file_);
+    EXPECT_FALSE(fs::exists(file_)) << "reading writes nothing";
+
+    ASSERT_TRUE(writeTextLines(file_, {}));
+    EinstellungenLaden(*g, file_);
     EXPECT_EQ(values(*g), kDefaults);
+    ASSERT_TRUE(writeTextLines(file_, kSample));
+    EinstellungenLaden(*g, file_);
+    EXPECT_EQ(values(*g), kSampleValues);
 }
 
 TEST_F(SettingsFileTest, EveryValueIsBroughtIntoItsRange) {
@@ -106,6 +124,10 @@ TEST_F(SettingsFileTest, LinesCountByPositionNotByKey) {
     applySettingsLines(*g, lines);
     EXPECT_EQ(g->Sound, 1);
     EXPECT_EQ(g->Music, 0);
+}
+
+TEST(ShippedSettings, TheDeliveredFileIsTheOneTheGameKnows) {
+    EXPECT_EQ(readTextLines(FRB_DATA_DIR "/FRBgame.ini"), deliveredSettingsLines());
 }
 
 TEST(ShippedSettings, ReadBackUnchangedAndInRange) {

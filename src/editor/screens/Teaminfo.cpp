@@ -3,6 +3,7 @@
 #include "platform/ScreenStack.h"
 #include "shell/screens/SpielBeenden.h"
 #include "state/GameState.h"
+#include "state/NumberFormat.h"
 
 namespace frb {
 
@@ -21,7 +22,7 @@ void Teaminfo::Load() {
     if (g.TeaminfoTeam < 1 || g.TeaminfoTeam > kClubCount) return;
     const Team& t = g.Teams[g.TeaminfoTeam];
     title()->setText(QString::fromStdString(t.Name));
-    werte_->setText(QStringLiteral("Off: %1  Def: %2").arg(t.Offensive).arg(t.Defensive));
+    werte_->setText(QString::fromStdString("Off:" + blankLed(t.Offensive) + "  Def:" + blankLed(t.Defensive)));
 }
 
 void Teaminfo::endButtonReleased(int index) {

@@ -92,17 +92,19 @@ void Spielplan::Load() {
 
 void Spielplan::SpielplanLaden() {
     fehler_ = frb::SpielplanLaden(game(), kOrdner);
+    zeileGelesen_ = fehler_.empty();
     NeuAnzeigen();
 }
 
 void Spielplan::NeuAnzeigen() {
-    const league::SpielplanAnzeige a = league::spielplanAnzeige(game());
+    const league::SpielplanAnzeige a = league::spielplanAnzeige(game(), zeileGelesen_);
     title()->setText(QString::fromStdString(a.titel));
     for (std::size_t i = 0; i < reihen_.size(); ++i) {
         const Reihe& r = reihen_[i];
         const league::SpielplanReihe* z = i < a.reihen.size() ? &a.reihen[i] : nullptr;
         r.labListe1->setText(z ? QString::fromStdString(z->heimName) : QString());
         r.labListe2->setText(z ? QString::fromStdString(z->gastName) : QString());
+        r.labT->setVisible(z != nullptr);
         const bool tore = z && z->torSichtbar;
         r.labTor1->setText(tore ? QString::fromStdString(z->tor1) : QString());
         r.labTor2->setText(tore ? QString::fromStdString(z->tor2) : QString());

@@ -35,6 +35,7 @@ protected:
 private:
     std::vector<Reihe> reihen_;
     std::string fehler_;  // told on the next activation
+    bool zeileGelesen_ = true;  // the matchday shown has its own line
 };
 
 }  // namespace frb

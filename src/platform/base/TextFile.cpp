@@ -147,6 +147,7 @@ bool writeTextLines(const std::string& path, const std::vector<std::string>& lin
         data += "\r\n";
     }
     std::string tmp = path + ".tmpXXXXXX";
+    static_assert(sizeof(".tmpXXXXXX") - 1 == kTempSuffixLength);
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
     bool ok = writeAll(fd, data);

@@ -21,6 +21,10 @@ std::vector<std::string> splitTextLines(std::string_view bytes);
 // new one is complete on disk; on any failure it stays as it was and the
 // result is false.
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines);
+// writeTextLines first writes beside the file under its name followed by this
+// many more bytes, so a file name that long must still fit the file system.
+constexpr std::size_t kTempSuffixLength = 10;  // ".tmpXXXXXX"
+constexpr std::size_t kMaxFileNameBytes = 255;
 
 std::string fromCp1252(std::string_view bytes);
 // A character that Windows-1252 cannot hold becomes "?".

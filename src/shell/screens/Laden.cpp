@@ -22,35 +22,54 @@ Laden::Laden(QWidget* parent) : Screen("Laden", parent) {
     file1_->setFont(verdana(9.75, false, false));
     file1_->setStyleSheet("QListWidget { color: black; background: white; }");
     connect(file1_, &QListWidget::itemClicked, this, &Laden::file1Click);
-    ImageButton* laden = addButton(0, 8400, 6960, "laden");
-    laden->setEnabled(false);
-    laden->caption()->setStyleSheet("color: gray; background: transparent;");
+    addButton(0, 8400, 6960, "laden");
+    setLadenEnabled(false);
     addEndButton(0, kBackX, kTitleY, "<");
     addEndButton(3, kCloseX, kTitleY, "X");
     addEndButton(4, kMinimiseX, kTitleY, "_");
 }
 
-void Laden::Load() {
+void Laden::Load() { readList(); }
+
+void Laden::readList() {
     // The saved games of the current folder, which is where they are written.
     const QStringList files =
         QDir::current().entryList({QStringLiteral("*.frb")}, QDir::Files | QDir::Readable, QDir::Name);
     file1_->clear();
     file1_->addItems(files);
     file1_->setCurrentRow(-1);
+    setLadenEnabled(false);
+}
+
+void Laden::setLadenEnabled(bool on) {
+    button(0)->setEnabled(on);
+    button(0)->caption()->setStyleSheet(on ? "color: black; background: transparent;"
+                                           : "color: gray; background: transparent;");
 }
 
 void Laden::file1Click(QListWidgetItem* item) {
     const std::string name = item ? item->text().toStdString() : std::string();
     game().Spielstandname = name;
     if (name.empty()) return;
-    button(0)->setEnabled(true);
-    button(0)->caption()->setStyleSheet("color: black; background: transparent;");
+    setLadenEnabled(true);
 }
 
 void Laden::buttonReleased(int index) {
     if (index != 0) return;
-    // A file that cannot be read leaves the list open to choose another.
-    if (SpielstandLaden()) ScreenStack::instance().close(this);
+    // A file that cannot be read leaves the list open to choose another. The
+    // list is read anew: the file may have vanished (or others appeared)
+    // since it was shown; a file still there stays chosen.
+    if (SpielstandLaden()) {
+        ScreenStack::instance().close(this);
+        return;
+    }
+    const QString chosen = QString::fromStdString(game().Spielstandname);
+    readList();
+    const auto same = file1_->findItems(chosen, Qt::MatchExactly);
+    if (!same.isEmpty()) {
+        file1_->setCurrentItem(same.front());
+        setLadenEnabled(true);
+    }
 }
 
 void Laden::endButtonReleased(int index) {

@@ -20,6 +20,8 @@ protected:
 
 private:
     void file1Click(QListWidgetItem* item);
+    void readList();
+    void setLadenEnabled(bool on);
     QListWidget* file1_;
 };
 

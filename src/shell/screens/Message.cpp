@@ -1,5 +1,7 @@
 #include "shell/screens/Message.h"
 
+#include <QFontMetrics>
+
 #include "platform/Clock.h"
 #include "platform/ScreenStack.h"
 #include "state/GameState.h"
@@ -36,8 +38,21 @@ void Message::Load() {
     const GameState& g = game();
     title()->setText(QString::fromStdString(g.MessageTitel));
     labMainTitel_->setText(QString::fromStdString(g.MessageText));
+    fitText();
     if (g.MessageOkKnopf == -1) button(0)->show();
     if (g.MessageNeinKnopf == -1) button(1)->show();
+}
+
+void Message::fitText() {
+    // A long notice (a damaged file with its reason, say) is set smaller
+    // rather than cut off at the label's bottom edge.
+    QFont f = verdana(9.75);
+    const QString text = labMainTitel_->text();
+    const QRect room(0, 0, labMainTitel_->width(), 100000);
+    while (f.pixelSize() > 9 &&
+           QFontMetrics(f).boundingRect(room, Qt::TextWordWrap, text).height() > labMainTitel_->height())
+        f.setPixelSize(f.pixelSize() - 1);
+    labMainTitel_->setFont(f);
 }
 
 void Message::answer(const char* a) {

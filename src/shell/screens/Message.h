@@ -25,6 +25,7 @@ protected:
 
 private:
     void answer(const char* a);
+    void fitText();
     QLabel* labMainTitel_;
 };
 

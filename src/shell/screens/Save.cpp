@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/ScreenStack.h"
+#include "platform/base/TextFile.h"
 #include "season/screens/Saisonmenu.h"
 #include "shell/screens/Message.h"
 #include "shell/screens/SpielBeenden.h"
@@ -33,12 +34,15 @@ void Save::buttonReleased(int index) {
     if (index != 0) return;
     GameState& g = game();
     const std::string name = text1_->text().toStdString();
-    // A name holding a folder part, a control character or nothing at all
-    // would write somewhere unexpected or a name the load list cannot show;
-    // it is refused before anything is written.
+    // A name holding a folder part, a control character, a leading point or
+    // nothing at all would write somewhere unexpected or a file the load list
+    // cannot show; one too long for the file system would fail half-way. It
+    // is refused before anything is written.
     if (!isValidSaveName(name)) {
+        const std::string laenge = std::to_string(kMaxFileNameBytes - kSaveSuffixLength - kTempSuffixLength);
         frage("Ungültiger Name!",
-              "Unter diesem Namen kann kein Spielstand gespeichert werden. Der Name darf nicht leer sein und "
+              "Unter diesem Namen kann kein Spielstand gespeichert werden. Der Name darf nicht leer sein, nicht "
+              "mit \".\" beginnen, höchstens " + laenge + " Zeichen lang sein (Umlaute zählen doppelt) und "
               "weder \"/\", \"\\\" noch \"..\" oder Steuerzeichen enthalten.",
               true, false);
         return;

@@ -82,14 +82,7 @@ void Startbildschirm::Load() {
 
 void Startbildschirm::Activate() {
     GameState& g = game();
-    if (auto err = Variablen(g)) {
-        if (*err != shownError_) {
-            shownError_ = *err;
-            frage("Fehler beim Laden!", *err, true, false);
-        }
-    } else {
-        shownError_.clear();
-    }
+    if (!teamsLesen(g)) return;
     label1_->setText(versionLine());
     setFocus();
     if (Programm* w = Programm::instance()) {
@@ -101,6 +94,31 @@ void Startbildschirm::Activate() {
         ScreenStack::instance().close(this);
         ScreenStack::instance().show<Internetupdate>();
     }
+}
+
+bool Startbildschirm::teamsLesen(GameState& g) {
+    std::string notice;
+    bool usable = true;
+    if (auto err = Variablen(g)) {
+        // The delivered clubs stand in; teams.txt itself stays as it is, so
+        // whatever the user had in it can still be mended by hand.
+        if (auto orgErr = Variablen(g, "teamsorg.txt")) {
+            usable = false;
+            notice = *err + "\n" + *orgErr + "\nOhne Vereine kann das Spiel nicht gestartet werden.";
+        } else {
+            notice = *err + "\nDas Spiel verwendet stattdessen die mitgelieferten Vereine aus teamsorg.txt; "
+                            "die Datei teams.txt bleibt unverändert.";
+        }
+    }
+    // Closing the box activates this screen again: the same notice is not repeated.
+    if (!notice.empty() && notice != shownError_) {
+        shownError_ = notice;
+        frage("Fehler beim Laden!", notice, true, false);
+        if (!usable) endProgram();
+    } else if (notice.empty()) {
+        shownError_.clear();
+    }
+    return usable;
 }
 
 void Startbildschirm::startMusic() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Screen.h"
+#include "state/GameState.h"
 
 namespace frb {
 
@@ -26,6 +27,9 @@ protected:
 
 private:
     void startMusic();
+    // Reads teams.txt, or the delivered teamsorg.txt in its place, telling
+    // the user; false (after the message, ending the program) when neither can be used.
+    bool teamsLesen(GameState& g);
     QLabel* label1_;
     QLabel* label7_;
     // The team-file complaint last shown: closing the box activates this
