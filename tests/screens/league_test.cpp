@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <functional>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include "ScreenTestSupport.h"
 #include "editor/screens/Teaminfo.h"
 #include "league/Spielplan.h"
+#include "league/Tabelle.h"
 #include "league/screens/Ergebnisse.h"
 #include "league/screens/Spielplan.h"
 #include "league/screens/Tabelle.h"
@@ -240,19 +242,19 @@ TEST_F(LeagueScreens, OneMatchdayFromTheHubBackToTheHub) {
 
     int vorher = 0;
     for (int z = 1; z <= 18; ++z) {
-        const QString name = tabelle->zelle(z, 2)->text();
+        const QString name = tabelle->zelle(z, kListe)->text();
         int c = 0;
         for (int k = 1; k <= 18; ++k)
             if (fromUtf8(g.Teams[k].Name) == name) c = k;
         ASSERT_NE(c, 0) << name.toStdString();
         const Team& t = g.Teams[c];
-        EXPECT_EQ(tabelle->zelle(z, 0)->text(), QString::number(t.Platz)) << t.Name;
-        EXPECT_EQ(tabelle->zelle(z, 1)->text(), "(1)") << "everybody shared first place before";
-        EXPECT_EQ(tabelle->zelle(z, 9)->text(), QString::number(t.Punkte)) << t.Name;
+        EXPECT_EQ(tabelle->zelle(z, kPlatz)->text(), QString::number(t.Platz)) << t.Name;
+        EXPECT_EQ(tabelle->zelle(z, kPlatzOld)->text(), "(1)") << "everybody shared first place before";
+        EXPECT_EQ(tabelle->zelle(z, kPkt)->text(), QString::number(t.Punkte)) << t.Name;
         EXPECT_EQ(t.Platzverlauf[1], t.Platz);
         EXPECT_GE(t.Platz, vorher);
         vorher = t.Platz;
-        EXPECT_EQ(tabelle->zelle(z, 2)->font().bold(), c == kOwnClub);
+        EXPECT_EQ(tabelle->zelle(z, kListe)->font().bold(), c == kOwnClub);
     }
     EXPECT_EQ(tabelle->zelle(1, 0)->text(), "1");
     EXPECT_GT(vorher, 1) << "a played matchday separates the clubs";
@@ -672,6 +674,37 @@ TEST_F(LeagueScreens, HubWeiterOpensThePlanOfTheNextDaysCompetition) {
         EXPECT_EQ(screenNames(), (std::vector<std::string>{"Saisonmenu", c.screen}));
         EXPECT_EQ(game().*c.flag, kTrue);
         EXPECT_EQ(game().SaisonkalenderPosition, 4) << "only the plan screen's match moves the calendar";
+    }
+}
+
+// The hub will make draws when it is activated: every road back to it from
+// a screen over it activates it exactly once, also where the handler closes
+// its screen and shows the hub in one go.
+TEST_F(LeagueScreens, EveryRoadBackActivatesTheHubOnce) {
+    struct Case {
+        const char* road;
+        std::function<Screen*()> open;
+        bool weiter;  // "weiter" rather than "<"
+    } cases[] = {
+        {"TorTabelle <", [] { return stack().show<TorTabelle>(); }, false},
+        {"TorTabelle weiter", [] { return stack().show<TorTabelle>(); }, true},
+        {"Tabelle <", [] { return stack().show<Tabelle>(); }, false},
+        {"Tabelle weiter", [] { return stack().show<Tabelle>(); }, true},
+        {"Save <", [] { return stack().show<Save>(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        auto* hub = stack().show<Saisonmenu>();
+        Screen* over = c.open();
+        ASSERT_NE(over, nullptr);
+        settle();
+        const int before = hub->activationCount();
+        click(c.weiter ? over->button(0) : over->endButton(0));
+        settle();
+        EXPECT_EQ(screenNames(), std::vector<std::string>{"Saisonmenu"});
+        EXPECT_EQ(hub->activationCount(), before + 1);
+        test::freshStart();
+        prepareSeason(game());
     }
 }
 

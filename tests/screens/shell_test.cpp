@@ -157,11 +157,13 @@ TEST_F(ShellTest, BackgroundMusicThatCannotStartSilencesTheGame) {
         const char* name;
         bool fileThere;
         int volume;
+        bool noOutput;
         bool playing;
     } cases[] = {
-        {"missing file", false, -1500, false},
-        {"volume the player refuses", true, -20000, false},
-        {"plays", true, -1500, true},
+        {"missing file", false, -1500, false, false},
+        {"volume the player refuses", true, -20000, false, false},
+        {"no sound output", true, -1500, true, false},
+        {"plays", true, -1500, false, true},
     };
     startScreen();
     for (const Case& c : cases) {
@@ -175,7 +177,10 @@ TEST_F(ShellTest, BackgroundMusicThatCannotStartSilencesTheGame) {
         game().Music = 1;
         game().Sound = 1;
         game().Volume = c.volume;
+        Media::forceNoOutput(c.noOutput);
+        Media::reset();
         startScreen();
+        Media::forceNoOutput(false);
         EXPECT_EQ(Media::players().isPlaying(Media::MediaPlayer10), c.playing) << c.name;
         EXPECT_EQ(game().Music, c.playing ? 1 : 0) << c.name;
         EXPECT_EQ(game().Sound, c.playing ? 1 : 0) << c.name;
@@ -183,6 +188,7 @@ TEST_F(ShellTest, BackgroundMusicThatCannotStartSilencesTheGame) {
             EXPECT_EQ(Media::players().volume(Media::MediaPlayer10), c.volume);
         }
         Media::players().stopAll();
+        Media::reset();
     }
     QFile::remove("sounds/background.mp3");
 }
