@@ -105,10 +105,12 @@ protected:
         settle();
         return dynamic_cast<T*>(stack().top());
     }
-    // The editor as the hub opens it.
+    // The hub's "Editor" button.
     Editor* openFromHub(Saisonmenu* hub) {
-        (void)hub;
-        return stack().show<Editor>();
+        ImageButton* b = hub->button(3);
+        if (!b || !b->caption() || b->caption()->text() != "Editor") return nullptr;
+        click(b);
+        return top<Editor>();
     }
     static std::vector<std::string> tables() { return teamFileLines(game()); }
     static int ticks(Editor* ed, bool attack) {
