@@ -242,10 +242,17 @@ TEST_F(EditorScreen, AFailedSaveIsToldAndTheEditorStaysOpenWithTheOldFile) {
     bool bitteWartenHidden = false;
     WhenOnTop<Message>* watch = nullptr;
     WhenOnTop<Message> answer([&](Message* m) {
-        asked.push_back(m->title()->text().toStdString());
-        if (asked.size() == 2) bitteWartenHidden = !ed->notice()->isVisibleTo(ed);
+        const std::string title = m->title()->text().toStdString();
+        // The button's release lets events run before it acts, so a box may
+        // come here again while its own click is on the way.
+        if (!asked.empty() && asked.back() == title) {
+            watch->rearm();
+            return;
+        }
+        asked.push_back(title);
         // The failure comes as a second question from the same click.
         if (asked.size() == 1) watch->rearm();
+        if (asked.size() == 2) bitteWartenHidden = !ed->notice()->isVisibleTo(ed);
         click(m->button(0));
     });
     watch = &answer;

@@ -518,7 +518,10 @@ TEST_F(SeasonScreens, HubCrestStatusClicksTitleMarkersAndRoads) {
         click(w.gross ? hub->bigButton(w.button) : hub->button(w.button));
         settle();
         EXPECT_EQ(screenNames(), (std::vector<std::string>{"Saisonmenu", w.screen}));
-        click(stack().top()->endButton(0));
+        // The editor's "<" is its button 6 and asks whether to save the team file.
+        const bool editor = w.screen == std::string("Editor");
+        if (editor) Message::setNextAnswer("NEIN");
+        click(stack().top()->endButton(editor ? 6 : 0));
         EXPECT_EQ(top<Saisonmenu>(), hub);
     }
 }
