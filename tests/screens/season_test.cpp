@@ -277,12 +277,9 @@ TEST_F(SeasonScreens, ALeagueSeasonDayByDayFromTheHubToItsEnd) {
             EXPECT_EQ(g.StaerkeAngepasst, kFalse);
         }
     }
-    // The same count every day. The table's "weiter" shows the hub and then
-    // closes; whether that close activates the hub a second time is the
-    // screen stack's rule, which is moving to "once".
-    for (int n : aktivierungenProTag) EXPECT_EQ(n, aktivierungenProTag.front());
-    EXPECT_GE(aktivierungenProTag.front(), 1);
-    EXPECT_LE(aktivierungenProTag.front(), 2);
+    // One activation a day: the table's "weiter" shows the hub before it
+    // closes, and that close uncovers nothing more.
+    for (int n : aktivierungenProTag) EXPECT_EQ(n, 1);
     EXPECT_FALSE(meldungen.empty()) << "a four-club season settles something early";
 
     // The calendar is complete: "Saisonergebnis" in the place of "weiter".
@@ -518,10 +515,14 @@ TEST_F(SeasonScreens, HubCrestStatusClicksTitleMarkersAndRoads) {
         click(w.gross ? hub->bigButton(w.button) : hub->button(w.button));
         settle();
         EXPECT_EQ(screenNames(), (std::vector<std::string>{"Saisonmenu", w.screen}));
-        // The editor's "<" is its button 6 and asks whether to save the team file.
-        const bool editor = w.screen == std::string("Editor");
-        if (editor) Message::setNextAnswer("NEIN");
-        click(stack().top()->endButton(editor ? 6 : 0));
+        // The settings page has no "<": "übernehmen" leaves it. The editor's
+        // "<" is its button 6 and asks whether to save the team file.
+        Screen* oben = stack().top();
+        const std::string name = w.screen;
+        if (name == "Editor") Message::setNextAnswer("NEIN");
+        ImageButton* zurueck = name == "Einstellungen" ? oben->button(0) : oben->endButton(name == "Editor" ? 6 : 0);
+        ASSERT_NE(zurueck, nullptr);
+        click(zurueck);
         EXPECT_EQ(top<Saisonmenu>(), hub);
     }
 }

@@ -64,7 +64,9 @@ TEST_F(ShellTest, StartUpShowsTheStartScreenWithVersionAndButtons) {
     auto* s = dynamic_cast<Startbildschirm*>(stack().top());
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(Form2::loaded());
-    EXPECT_EQ(Media::players().volume(Media::MediaPlayer10), -600);
+    EXPECT_EQ(Media::players().volume(Media::MediaPlayer1), -600);
+    // The music player takes the stored volume as soon as the settings are read.
+    EXPECT_EQ(Media::players().volume(Media::MediaPlayer10), game().Volume);
     EXPECT_EQ(window_->size(), QSize(708, 508));
     EXPECT_TRUE(window_->windowFlags() & Qt::FramelessWindowHint);
     // No settings file here: the game runs with the delivered ones, a
@@ -404,7 +406,7 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         int button;
         const char* screen;
         const char* title;
-        int back;  // index of the screen's "<"
+        int back;  // index of the screen's "<" (the settings page has none)
     } cases[] = {
         {0, "Testspielstart", "Freundschaftsspiel", 0},
         {1, "Saisonoptionen", "Neue Saison", 13},
@@ -421,12 +423,14 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->objectName(), c.screen);
         EXPECT_EQ(text(top, "labTitel"), QString::fromUtf8(c.title));
-        ASSERT_NE(top->endButton(c.back), nullptr) << c.screen;
-        // The editor asks whether to save the team file.
+        // The settings page has no "<": "übernehmen" leaves it; the editor
+        // asks whether to save the team file.
+        ImageButton* back = c.button == 3 ? top->button(0) : top->endButton(c.back);
+        ASSERT_NE(back, nullptr) << c.screen;
         if (c.screen == std::string("Editor")) Message::setNextAnswer("NEIN");
-        click(top->endButton(c.back));
+        click(back);
         settle();
-        EXPECT_EQ(stack().top(), menu) << "\"<\" on " << c.screen << " uncovers the menu";
+        EXPECT_EQ(stack().top(), menu) << "leaving " << c.screen << " uncovers the menu";
         EXPECT_EQ(stack().screens().size(), 1u) << c.screen;
     }
 }
