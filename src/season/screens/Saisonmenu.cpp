@@ -9,6 +9,7 @@
 
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
+#include "cups/Pokal.h"
 #include "cups/screens/EPokalplan.h"
 #include "cups/screens/Pokalplan.h"
 #include "editor/screens/Editor.h"
@@ -208,6 +209,8 @@ void Saisonmenu::Activate() {
     label6_[0]->setVisible(g.PokalNeueAuslosung == kTrue);
     label6_[1]->setVisible(g.EPokalNeueAuslosung == kTrue);
     label6_[2]->setVisible(g.CPokalNeueAuslosung == kTrue);
+    // A draw that had to end the cup (a damaged field) says so once.
+    if (pokal::takeAbortNotice(g)) frage(pokal::kAbbruchTitel, pokal::kAbbruchText, true, false);
 }
 
 void Saisonmenu::bigButtonReleased(int index) {
