@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "champions/CPokal.h"
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
 #include "cups/Pokal.h"
@@ -211,6 +212,8 @@ void Saisonmenu::Activate() {
     label6_[2]->setVisible(g.CPokalNeueAuslosung == kTrue);
     // A draw that had to end the cup (a damaged field) says so once.
     if (pokal::takeAbortNotice(g)) frage(pokal::kAbbruchTitel, pokal::kAbbruchText, true, false);
+    // The same for a knock-out draw that found too few clubs for the champions league.
+    if (cpokal::takeAbortNotice(g)) frage(cpokal::kAbbruchTitel, cpokal::kAbbruchText, true, false);
 }
 
 void Saisonmenu::bigButtonReleased(int index) {
