@@ -159,11 +159,39 @@ def check_sounds():
         fault("background.mp3 is over 600 KB")
 
 
+def check_mood_arrows():
+    """Five 20 x 20 arrows on a see-through ground, each with a black outline,
+    its colour strongest at the head, and all five different."""
+    seen = set()
+    for k in range(1, 6):
+        rel = "images/mood%d.png" % k
+        path = os.path.join(DATA, rel)
+        if not os.path.exists(path):
+            fault("missing: " + rel)
+            continue
+        img = Image.open(path).convert("RGBA")
+        if img.size != (20, 20):
+            fault("%s: size %s, want (20, 20)" % (rel, img.size))
+            continue
+        px = img.load()
+        if any(px[x, y][3] != 0 for x, y in ((0, 0), (19, 0), (0, 19), (19, 19))):
+            fault("%s: a corner is not see-through" % rel)
+        opaque = [px[x, y] for y in range(20) for x in range(20) if px[x, y][3] == 255]
+        if not any(max(p[:3]) < 40 for p in opaque):
+            fault("%s: no black outline" % rel)
+        if not any(min(p[:3]) > 200 for p in opaque):
+            fault("%s: the tail does not fade to white" % rel)
+        seen.add(img.tobytes())
+    if len(seen) != 5:
+        fault("mood arrows: not five different pictures")
+
+
 def main():
     check_sprites()
     check_pitch()
     check_fixed_sizes()
     check_sounds()
+    check_mood_arrows()
     for f in faults:
         print(f)
     print("%s" % ("OK" if not faults else "%d fault(s)" % len(faults)))

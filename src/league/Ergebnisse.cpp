@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cups/CupCommon.h"
 #include "league/LigaText.h"
 #include "league/Spielplan.h"
 #include "platform/base/Random.h"
@@ -12,63 +13,13 @@ namespace league {
 
 namespace {
 
-void stuermerSetzen(const GameState& g, int verein, Spielteam& seite) {
-    int slot = 1;
-    for (int k = 1; k <= 3; ++k) seite.Stuermer[k] = 0;
-    for (int s = 1; s <= kStrikerCount && slot <= 3; ++s)
-        if (g.Spielerliste[s].Teamnummer == verein) seite.Stuermer[slot++] = static_cast<Int16>(s);
-}
-
-int chancenAnzahl(double offensive) { return static_cast<int>(std::floor(Rnd() * offensive)) + 1; }
-
-// Plays the chances of one side; returns its goals.
-int chancenSpielen(GameState& g, int anzahl, const Team& angreifer, const Team& verteidiger,
-                   const Spielteam& seite) {
-    int tore = 0;
-    for (int c = 0; c < anzahl; ++c) {
-        const int d = static_cast<int>(std::floor(Rnd() * 6));
-        // The first striker shoots three times in six, the third once.
-        const int slot = d == 0 ? 3 : (d <= 2 ? 2 : 1);
-        const int schuetze = seite.Stuermer[slot];
-        g.AngriffsWert = angreifer.Offensive * 10 * Rnd();
-        g.AbwehrWert = verteidiger.Defensive * 10 * Rnd();
-        const bool tor = g.AngriffsWert > g.AbwehrWert;
-        if (tor) ++tore;
-        // A club short of strikers still has its chance; nobody is credited.
-        if (schuetze >= 1 && schuetze <= kStrikerCount) {
-            Spieler& s = g.Spielerliste[schuetze];
-            ++s.Chancen;
-            if (tor) {
-                ++s.Gesamttore;
-                ++s.Ligatore;
-            }
-            s.Trefferquote = static_cast<double>(s.Gesamttore) / s.Chancen;
-        }
-    }
-    return tore;
-}
-
 void punkte(Int16& feld, int plus) { feld = static_cast<Int16>(feld + plus); }
 
 }  // namespace
 
 void spielSimulieren(GameState& g, int heim, int gast, Int16& toreHeim, Int16& toreGast) {
-    const Team& h = g.Teams[heim];
-    const Team& a = g.Teams[gast];
-    if (g.ChanceNum != 0) {
-        g.SimChancenHeim = g.ChanceNum;
-        g.SimChancenGast = g.ChanceNum;
-    } else {
-        g.SimChancenHeim = static_cast<Int16>(chancenAnzahl(h.Offensive));
-        g.SimChancenGast = static_cast<Int16>(chancenAnzahl(a.Offensive));
-        if (h.Motivation > a.Motivation + 10) ++g.SimChancenHeim;
-        if (a.Motivation > h.Motivation + 10) ++g.SimChancenGast;
-        if (g.HomeAd == 1) ++g.SimChancenHeim;
-    }
-    stuermerSetzen(g, heim, g.AktuellesSpiel[1]);
-    stuermerSetzen(g, gast, g.AktuellesSpiel[2]);
-    toreHeim = static_cast<Int16>(chancenSpielen(g, g.SimChancenHeim, h, a, g.AktuellesSpiel[1]));
-    toreGast = static_cast<Int16>(chancenSpielen(g, g.SimChancenGast, a, h, g.AktuellesSpiel[2]));
+    // The league plays the national cup's chance model; its goals count as league goals.
+    cup::computeTie(g, heim, gast, cup::ChanceVariant::AtLeastOne, &Spieler::Ligatore, toreHeim, toreGast);
 }
 
 void ergebnisBuchen(GameState& g, int heim, int gast, int g1, int g2, int spieltag) {

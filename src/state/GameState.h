@@ -91,6 +91,7 @@ struct GameState {
     Int16 PokalTermin = 0;
     Int16 PokalAbstand = 0;
     std::string PokalErreicht;
+    bool cupAbortNotice = false;  // a draw ended the cup; the hub tells it once (not saved)
 
     // --- European cup ---
     Int16 EPokalRunde = 0;

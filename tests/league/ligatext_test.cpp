@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "LeagueFixture.h"
 #include "league/LigaText.h"
 
@@ -12,6 +14,18 @@ TEST(LigaText, BlankLedNumbers) {
     for (const auto& c : cases) EXPECT_EQ(league::blankLed(c.wert), c.text) << c.wert;
     EXPECT_EQ(league::blankLed(12), " 12");
     EXPECT_EQ(league::blankLed(-1), "-1");
+}
+
+// The program runs under the user's locale (Qt sets it at start): a German
+// one must not turn the point into a comma.
+TEST(LigaText, BlankLedKeepsThePointUnderAGermanLocale) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8"))
+        GTEST_SKIP() << "no German locale installed";
+    const std::string a = league::blankLed(6.5), b = league::blankLed(0.3);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(a, " 6.5");
+    EXPECT_EQ(b, " .3");
 }
 
 TEST(LigaText, MotivationPictureBands) {

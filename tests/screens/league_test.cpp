@@ -732,7 +732,7 @@ TEST_F(LeagueScreens, ClubNamesOpenTheClubInformationAndTheScreenOnlyRedraws) {
     auto* info = top<Teaminfo>();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(g.TeaminfoTeam, verein);
-    EXPECT_EQ(info->title()->text(), z.labListe2->text());
+    EXPECT_EQ(info->title()->text(), QStringLiteral("Teaminfo: ") + z.labListe2->text());
     click(info->endButton(0));
     EXPECT_EQ(top<Ergebnisse>(), ergebnisse);
     EXPECT_TRUE(ergebnisse->button(0)->isVisibleTo(ergebnisse));
@@ -846,7 +846,8 @@ TEST_F(LeagueScreens, GermanDesktopKeepsTheDecimalPointOnScreensAndInFiles) {
     click(plan->reihen()[1].labListe1);
     auto* info = top<Teaminfo>();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(label(info, "labWerte"), "Off: 7.5  Def: 6.625");
+    EXPECT_EQ(label(info, "lblMOff"), " 7.5");
+    EXPECT_EQ(label(info, "lblMDef"), " 6.625");
     click(info->endButton(0));
     click(top<Spielplan>()->endButton(5));
 

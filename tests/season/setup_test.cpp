@@ -81,7 +81,7 @@ TEST_F(SeasonSetup, CupsOnlyTakeTheClubsInIndexOrder) {
     g->AnzahlSpieltage = 7;  // an earlier season's
     const std::uint64_t drawsBefore = rng().drawCount();
     setUp(*g, {false, 10, 1, true, false, false}, 30);
-    EXPECT_EQ(rng().drawCount(), drawsBefore) << "no swaps without a league";
+    EXPECT_EQ(rng().drawCount(), drawsBefore + 4) << "the national cup's four picks only: no swaps without a league";
     EXPECT_EQ(g->EigenesTeam, 30);
     EXPECT_EQ(g->EigeneLiga, 2);
     EXPECT_EQ(g->EigeneSchluesselzahl, 12);
@@ -291,7 +291,7 @@ TEST(SeasonReset, ASecondSeasonStartsAsCleanAsAFreshRun) {
         EXPECT_EQ(saveGameLines(*used), saveGameLines(*fresh)) << "seed " << seed;
         EXPECT_EQ(used->AufAbstiegBerechnet, kFalse);
         EXPECT_EQ(used->SiegerOffen, kFalse);
-        EXPECT_FALSE(used->PokalRundeGesetzt);
+        EXPECT_EQ(used->PokalRundeGesetzt, c.pokal) << "the national cup's field sets its round";
         for (int club = 0; club <= kClubCount; ++club) {
             const Team& u = used->Teams[club];
             const Team& f = fresh->Teams[club];

@@ -1,16 +1,22 @@
 #pragma once
-// Stand-in until the real screen is built: its title and "<".
-#include "platform/Screen.h"
+// The national cup plan screen: the current round's ties with ratings and
+// mood, earlier rounds with their results, and "spielen" on a cup day.
+#include "cups/screens/CupScreens.h"
 
 namespace frb {
 
-class Pokalplan : public Screen {
+class Pokalplan : public CupPlanScreen {
     Q_OBJECT
 public:
     explicit Pokalplan(QWidget* parent);
 
 protected:
-    void endButtonReleased(int index) override;
+    void laden(GameState& g) override;
+    cup::View anzeige(GameState& g) override;
+    void blaettern(GameState& g, int richtung) override;
+    void haelfte(GameState& g) override;
+    bool spielen(GameState& g) override;
+    void showResults() override;
 };
 
 }  // namespace frb

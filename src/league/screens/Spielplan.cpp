@@ -1,14 +1,11 @@
 #include "league/screens/Spielplan.h"
 
-#include <QPainter>
-
-#include <algorithm>
-
 #include "league/Spielplan.h"
 #include "league/screens/Vereinsname.h"
 #include "match/screens/Game.h"
 #include "match/screens/Taktik.h"
 #include "platform/Clock.h"
+#include "platform/Pictures.h"
 #include "platform/ScreenStack.h"
 #include "shell/screens/Message.h"
 #include "shell/screens/SpielBeenden.h"
@@ -23,20 +20,9 @@ const char* const kFehlerTitel = "Fehler im Spielplan!";
 }  // namespace
 
 QPixmap Spielplan::motivationsBild(int nummer) {
-    // Five cells, filled up to the picture's number, from red (low) to green.
-    static const QColor farben[] = {QColor(200, 30, 30), QColor(230, 120, 20), QColor(230, 200, 20),
-                                    QColor(130, 200, 40), QColor(30, 170, 40)};
-    QPixmap p(20, 10);
-    p.fill(Qt::transparent);
-    QPainter q(&p);
-    const int n = std::clamp(nummer, 1, 5);
-    for (int c = 0; c < 5; ++c) {
-        const QRect cell(c * 4, 0, 3, 9);
-        q.fillRect(cell, c < n ? farben[n - 1] : QColor(255, 255, 255, 140));
-        q.setPen(QColor(0, 0, 0, 160));
-        q.drawRect(cell.adjusted(0, 0, -1, 0));
-    }
-    return p;
+    // The mood arrows the cup screens and the club information show too.
+    if (nummer < 1 || nummer > 5) return {};
+    return loadPicture(QStringLiteral("images/mood%1.png").arg(nummer));
 }
 
 Spielplan::Spielplan(QWidget* parent) : Screen("Spielplan", parent) {

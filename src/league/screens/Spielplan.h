@@ -20,7 +20,7 @@ public:
         QLabel *labListe11, *labListe12, *image1, *image2;
     };
     const std::vector<Reihe>& reihen() const { return reihen_; }
-    // The motivation pictures 1..5.
+    // The mood arrows 1..5 (red down .. green up); none outside 1..5.
     static QPixmap motivationsBild(int nummer);
 
     void SpielplanLaden();

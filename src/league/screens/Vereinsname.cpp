@@ -25,7 +25,8 @@ protected:
             // A click ends with the release over the label it began on.
             if (label_->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
                 league::teaminfoNachName(game(), label_->text().toStdString());
-                ScreenStack::instance().show<Teaminfo>();
+                // Until some club has been chosen there is nothing to show.
+                if (game().TeaminfoTeam >= 1) ScreenStack::instance().show<Teaminfo>();
                 return true;
             }
         }

@@ -1,0 +1,111 @@
+#pragma once
+// What the national cup, the European cup and the champions league share:
+// tie counts per round, the computed tie (chance counts in two variants,
+// striker slots, chances, the deciding goal), the knock-out motivation, the
+// two-leg settlement and the hand-over of tie 1 to the match. No Qt here.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "state/GameState.h"
+
+namespace frb::cup {
+
+enum class Competition { Pokal, EPokal, CPokal };
+
+// Ties (or matches) of a round: national cup 1..5 -> 16, 8, 4, 2, 1; Euro cup
+// legs 1..9 -> 16, 16, 8, 8, 4, 4, 2, 2, 1; champions league 1..6 -> 16 group
+// matches, 7..13 -> 8, 8, 4, 4, 2, 2, 1. Any other round has none.
+int tieCount(Competition c, int round);
+
+// The national cup gives every side at least one chance; the two European
+// competitions start their roll at 0.
+enum class ChanceVariant { AtLeastOne, FromZero };
+
+// Chance counts of a computed tie into SimChancenHeim and SimChancenGast:
+// ChanceNum 1..5 gives exactly that many to each side; 0 rolls them from
+// the attack ratings, one more for a motivation lead of more than 10, and
+// one more for the home side when HomeAd is 1.
+void drawChanceCounts(GameState& g, const Team& home, const Team& away, ChanceVariant v);
+
+// Striker slot 1..3 of a shooter roll k = Int(Rnd x 6): 3:2:1 for slots 1, 2, 3.
+int slotOfRoll(int k);
+
+// The three striker slots of a side: the first three players of the club
+// in table order; slots without a player hold 0.
+void firstStrikers(const GameState& g, int club, Spielteam& side);
+
+// Which season counter a cup goal counts in besides Spieler.Gesamttore.
+using CupGoals = Int16 Spieler::*;
+CupGoals cupGoalsOf(Competition c);
+
+// Plays `chances` chances of `attack` against `defence` with the strikers of
+// `side`; every chance counts on its shooter, a goal (A > D strictly) also in
+// his total and cup counters. Returns the goals.
+int playChances(GameState& g, int chances, const Team& attack, const Team& defence, const Spielteam& side,
+                CupGoals cupGoals);
+
+// A computed tie of club home against club away, without a deciding goal:
+// chance counts, striker slots (AktuellesSpiel(1) and (2) as scratch), home
+// chances, then away chances.
+void computeTie(GameState& g, int home, int away, ChanceVariant v, CupGoals cupGoals, Int16& homeGoals,
+                Int16& awayGoals);
+
+// A level score gets one goal for a random side (o = Int(Rnd x 2) + 1, 1 the
+// home side), credited to no striker. Draws nothing when not level.
+void decideLevel(Int16& homeGoals, Int16& awayGoals);
+
+// Knock-out motivation after a decided tie: the winner gains 10 and the loser
+// loses 10, 5 more each way when the winner's attack is strictly higher; then
+// each adds its goals and subtracts those conceded; kept within 0..100.
+void knockoutMotivation(Team& home, Team& away, bool homeWon, int homeGoals, int awayGoals);
+
+// Second leg of a two-leg tie: h:a this leg, firstHome:firstAway the first
+// leg (played at the other ground, so this leg's home club scored firstAway
+// there). Aggregate first, then away goals; level in both is left to the
+// caller, who adds the deciding goal first.
+enum class LegOutcome { HomeThrough, AwayThrough, Level };
+LegOutcome settleSecondLeg(int h, int a, int firstHome, int firstAway);
+
+// The plan screens' hand-over of tie 1: HeimNr and GastNr first, then the two
+// sides (first three strikers each), EigeneSeite by the user's club and
+// Wettbewerb (2 national cup, 3 Euro cup, 4 champions league).
+void handOverTie(GameState& g, int home, int away, int wettbewerb);
+
+// The user's tie is tie 1 when the user's club stands on either side of it.
+bool userInTieOne(const GameState& g, const Int16 (&pairings)[17][3]);
+
+}  // namespace frb::cup
+
+namespace frb::cup {
+
+// One row of a plan or results screen, as the screen shows it.
+struct Row {
+    std::string home, away;  // club names; empty for an empty row
+    bool homeBold = false, awayBold = false;
+    bool showScore = false;  // "=", the goals and ":"
+    std::string goals1, goals2;
+    std::string info1, info2;  // strength lines of the current round
+    int mood1 = 0, mood2 = 0;  // mood picture 1..5, 0 for none
+    std::string bracket;       // results: the first leg's score under the goals
+};
+
+// What a plan or results screen shows: title, up to eight rows, and which of
+// its browse buttons and its play button stand.
+struct View {
+    std::string title;
+    std::vector<Row> rows;
+    bool halfButton = false;  // "..."
+    bool back = false;        // "<" (plan screens)
+    bool forward = false;     // ">" (plan screens)
+    bool play = false;        // "spielen" (plan screens)
+};
+
+// Ties shown on a page of eight rows: the first or second half of a larger
+// round, else all of them (at most eight). Returns first and last tie.
+std::pair<int, int> shownTies(int ties, bool firstHalf);
+
+// "Off: 6.5  Def: 5", ratings in sign-blank form.
+std::string strengthLine(const Team& t);
+
+}  // namespace frb::cup
