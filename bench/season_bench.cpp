@@ -12,6 +12,7 @@
 #include "league/Spielplan.h"
 #include "league/Tabelle.h"
 #include "platform/base/Random.h"
+#include "season/SeasonDriver.h"
 
 namespace {
 
@@ -56,6 +57,41 @@ void BM_Season18Clubs(benchmark::State& state) {
     state.counters["seasons/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Season18Clubs)->Unit(benchmark::kMicrosecond);
+
+// The same league as the headless season driver plays it through the
+// screens' rules (quick simulation of the user's match, the table's
+// season-end flags), then the winner screens' rules and the rollover.
+void BM_SeasonAndRollover18Clubs(benchmark::State& state) {
+    auto start = seasonStart();
+    start->AnzahlSpieltage = 34;
+    start->SaisonkalenderLaenge = 34;
+    for (int d = 1; d <= 34; ++d) start->Saisonkalender[d] = 1;
+    start->LigaAktiv = frb::kTrue;
+    start->AnzahlLigen = 2;
+    start->AnzahlAufAbsteiger = 3;
+    start->CPokalPlaetze = 2;
+    start->EPokalPlaetze = 3;
+    start->EigeneLiga = 1;
+    start->Simulation = 1;
+    // League 1 is clubs 1..18, league 2 clubs 19..36, as the rollover expects.
+    for (int c = 1; c <= 36; ++c) start->Teams[c].Liga = c <= 18 ? 1 : 2;
+    for (int k = 1; k <= 18; ++k) start->Ligateams[k] = static_cast<frb::Int16>(k);
+    start->EigenesTeam = 5;
+    auto g = std::make_unique<frb::GameState>();
+    for (auto _ : state) {
+        *g = *start;
+        const std::string fehler = frb::saison::saisonSpielen(*g, FRB_DATA_DIR);
+        if (!fehler.empty()) {
+            state.SkipWithError(fehler.c_str());
+            return;
+        }
+        frb::saison::saisonergebnis(*g);
+        frb::saison::neueSaison(*g);
+        benchmark::DoNotOptimize(g->Ligateams[1]);
+    }
+    state.counters["seasons/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SeasonAndRollover18Clubs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

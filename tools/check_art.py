@@ -119,6 +119,10 @@ def check_fixed_sizes():
         "images/tick.bmp": (13, 12), "_gif/ziel.gif": (25, 25), "_gif/kraftbalken.gif": (132, 12),
         "_gif/regler_bahn.gif": (130, 25), "_gif/regler_knopf.gif": (10, 19),
         "_gif/wertung_box.gif": (17, 17), "_gif/wertung_off.gif": (11, 11), "_gif/wertung_def.gif": (11, 11),
+        "images/meister.gif": (152, 152), "images/torschuetzenkoenig.gif": (152, 122),
+        "images/pokal_national.gif": (152, 200), "images/pokal_europa.gif": (152, 200),
+        "images/pokal_champions.gif": (152, 200), "images/pokal_torjaeger.gif": (152, 200),
+        "images/historie.gif": (183, 242),
     }
     for name, (w, h) in (("bigbutton", (250, 30)), ("button", (130, 25)),
                          ("smallbutton", (25, 25)), ("placeholder", (18, 18))):
@@ -126,6 +130,9 @@ def check_fixed_sizes():
             sizes["images/%s_%s.bmp" % (name, st)] = (w, h)
     for k in range(1, 75):
         sizes["wappen/w%02d.gif" % k] = (50, 50)
+    for k in range(7):
+        sizes["images/meldung%d.gif" % k] = (352, 202)
+    sizes["images/picture4.gif"] = (203, 46)
     for rel, size in sizes.items():
         img = load(rel)
         if img is not None and img.size != size:

@@ -767,6 +767,291 @@ def mood_arrows():
         img.save(out("images/mood%d.png" % number))
 
 
+# ---------------------------------------------------------------- season's end
+
+GOLD = (232, 186, 52)
+GOLD_DARK = (160, 118, 20)
+SILVER = (214, 218, 226)
+SILVER_DARK = (128, 134, 146)
+
+
+def framed(w, h, top, bottom):
+    img = Image.new("RGB", (w, h))
+    d = ImageDraw.Draw(img)
+    for y in range(h):
+        d.line([(0, y), (w, y)], fill=mix(top, bottom, y / max(1, h - 1)))
+    return img, d
+
+
+def frame_border(d, w, h):
+    d.rectangle([0, 0, w - 1, h - 1], outline=(20, 20, 20), width=2)
+
+
+def star(d, cx, cy, r, col):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+# ---------------------------------------------------------------- season milestones
+
+def _sky(img, top, bottom):
+    d = ImageDraw.Draw(img)
+    w, h = img.size
+    for y in range(h):
+        d.line([(0, y), (w, y)], fill=mix(top, bottom, y / float(h - 1)))
+
+
+def _turf(d, w, h, y0):
+    for i, y in enumerate(range(y0, h, 12)):
+        d.rectangle([0, y, w, min(h, y + 12)], fill=(46, 132, 52) if i % 2 else (58, 150, 62))
+    d.line([(0, y0), (w, y0)], fill=(235, 235, 235), width=2)
+
+
+def _star(d, cx, cy, r, col):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.42
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    d.polygon(pts, fill=col)
+
+
+def cup(d, cx, top, width, height, metal, dark, handles="ears"):
+    """A trophy: bowl, stem, base; handles as ears or loops."""
+    bowl_h = int(height * 0.45)
+    bw = width // 2
+    d.pieslice([cx - bw, top - bowl_h, cx + bw, top + bowl_h], 0, 180, fill=metal, outline=dark, width=2)
+    d.rectangle([cx - bw, top - 4, cx + bw, top + 2], fill=dark)
+    if handles == "ears":
+        for sgn in (-1, 1):
+            x0 = cx + sgn * bw
+            box = [min(x0, x0 + sgn * bw * 0.6), top - 2, max(x0, x0 + sgn * bw * 0.6), top + bowl_h * 0.9]
+            d.ellipse(box, outline=dark, width=6)
+            d.ellipse(box, outline=metal, width=3)
+    else:
+        for sgn in (-1, 1):
+            x0 = cx + sgn * (bw - 4)
+            d.arc([x0 - 12, top + 4, x0 + 12, top + 34], 90 - sgn * 90 - 90, 90 - sgn * 90 + 90, fill=dark, width=4)
+    stem_top = top + bowl_h
+    d.rectangle([cx - 5, stem_top, cx + 5, stem_top + height * 0.25], fill=metal, outline=dark)
+    base_y = stem_top + height * 0.25
+    d.polygon([(cx - 22, base_y + 18), (cx + 22, base_y + 18), (cx + 12, base_y), (cx - 12, base_y)],
+              fill=metal, outline=dark)
+    d.rectangle([cx - 28, base_y + 18, cx + 28, base_y + 28], fill=(60, 40, 24), outline=(20, 20, 20))
+    # shine
+    d.line([(cx - bw * 0.55, top + 8), (cx - bw * 0.35, top + bowl_h * 0.7)], fill=(255, 250, 230), width=3)
+
+
+def caption(d, w, y, text, col=(250, 250, 250)):
+    f = font("DejaVuSans-Bold.ttf", 13)
+    tw = d.textlength(text, font=f)
+    d.text(((w - tw) / 2 + 1, y + 1), text, font=f, fill=(10, 10, 10))
+    d.text(((w - tw) / 2, y), text, font=f, fill=col)
+
+
+def boot_and_ball(d, x, y, scale, col):
+    s = scale
+    d.polygon([(x, y), (x + 18 * s, y), (x + 20 * s, y + 22 * s), (x + 46 * s, y + 30 * s),
+               (x + 48 * s, y + 38 * s), (x - 2 * s, y + 38 * s)], fill=col, outline=(20, 20, 20))
+    for i in range(4):
+        d.line([(x + 4 * s, y + (6 + 5 * i) * s), (x + 16 * s, y + (6 + 5 * i) * s)], fill=(250, 250, 250), width=2)
+    for i in range(4):
+        cx = x + (4 + 12 * i) * s
+        d.rectangle([cx, y + 38 * s, cx + 4 * s, y + 42 * s], fill=(20, 20, 20))
+
+
+def season_end():
+    # league champion: the plate with a laurel, 152 x 152
+    img, d = framed(152, 152, (30, 90, 50), (12, 40, 22))
+    for i in range(9):
+        a = math.pi * (0.15 + i * 0.09)
+        for sgn in (-1, 1):
+            px = 76 + sgn * 62 * math.cos(a)
+            py = 86 - 50 * math.sin(a) + 30
+            d.ellipse([px - 7, py - 4, px + 7, py + 4], fill=(70, 150, 60), outline=(20, 60, 24))
+    d.ellipse([26, 26, 126, 116], fill=SILVER, outline=SILVER_DARK, width=3)
+    d.ellipse([44, 42, 108, 100], fill=(236, 238, 242), outline=SILVER_DARK, width=2)
+    for i in range(12):
+        a = i * math.pi / 6
+        dot(d, (76 + 42 * math.cos(a), 71 + 37 * math.sin(a)), 3, GOLD)
+    draw_ball(d, 76, 71, 12)
+    caption(d, 152, 128, "MEISTER", GOLD)
+    frame_border(d, 152, 152)
+    save_gif(img, "images/meister.gif")
+
+    # league top scorer: golden boot and ball, 152 x 122
+    img, d = framed(152, 122, (40, 46, 70), (14, 16, 30))
+    for i in range(7):
+        star(d, 14 + i * 21, 12 + (i % 2) * 6, 4, (200, 200, 120))
+    boot_and_ball(d, 30, 34, 1.5, GOLD)
+    draw_ball(d, 118, 72, 13)
+    for i, r in enumerate((2, 3, 4)):
+        dot(d, (100 - i * 10, 76 + i), r, (150, 150, 170))
+    caption(d, 152, 100, "TORJÄGER", GOLD)
+    frame_border(d, 152, 122)
+    save_gif(img, "images/torschuetzenkoenig.gif")
+
+    # the three cup pictures and the cups' top scorer, 152 x 200
+    cups = [
+        ("images/pokal_national.gif", (120, 24, 30), (40, 8, 10), GOLD, GOLD_DARK, "loops", "POKAL"),
+        ("images/pokal_europa.gif", (24, 60, 130), (8, 20, 50), SILVER, SILVER_DARK, "loops", "EURO-POKAL"),
+        ("images/pokal_champions.gif", (16, 26, 80), (4, 6, 24), SILVER, SILVER_DARK, "ears", "CHAMPIONS"),
+    ]
+    for rel, top, bottom, metal, dark, handles, text in cups:
+        img, d = framed(152, 200, top, bottom)
+        if handles == "ears":
+            for i in range(8):
+                a = i * math.pi / 4
+                star(d, 76 + 60 * math.cos(a), 86 + 60 * math.sin(a), 7, (230, 230, 240))
+        elif "europa" in rel:
+            for i in range(12):
+                a = i * math.pi / 6
+                star(d, 76 + 58 * math.cos(a), 84 + 58 * math.sin(a), 5, (250, 214, 40))
+        cup(d, 76, 50, 64 if handles == "ears" else 70, 120, metal, dark, handles)
+        caption(d, 152, 176, text)
+        frame_border(d, 152, 200)
+        save_gif(img, rel)
+    img, d = framed(152, 200, (60, 60, 64), (20, 20, 24))
+    boot_and_ball(d, 34, 70, 1.6, GOLD)
+    draw_ball(d, 110, 52, 14)
+    star(d, 40, 40, 9, GOLD)
+    caption(d, 152, 176, "TORJÄGER", GOLD)
+    frame_border(d, 152, 200)
+    save_gif(img, "images/pokal_torjaeger.gif")
+
+    # history: a chronicle with a pennant, 183 x 242
+    img, d = framed(183, 242, (236, 226, 200), (200, 184, 150))
+    d.rectangle([24, 30, 160, 200], fill=(110, 40, 30), outline=(40, 14, 10), width=2)
+    d.rectangle([30, 34, 156, 196], fill=(130, 52, 38))
+    d.rectangle([24, 30, 36, 200], fill=(80, 26, 18))
+    d.rectangle([52, 60, 140, 96], fill=(236, 214, 160), outline=GOLD_DARK, width=2)
+    tf = font("DejaVuSerif-Bold.ttf", 15)
+    t = "CHRONIK"
+    tw = d.textlength(t, font=tf)
+    d.text((96 - tw / 2, 68), t, font=tf, fill=(60, 30, 14))
+    for i, y in enumerate((120, 140, 160)):
+        d.line([(56, y), (136 - i * 14, y)], fill=GOLD, width=2)
+    d.polygon([(118, 176), (176, 200), (118, 224)], fill=(20, 120, 60), outline=(10, 50, 24))
+    d.line([(118, 168), (118, 236)], fill=(60, 40, 20), width=3)
+    draw_ball(d, 48, 218, 12)
+    frame_border(d, 183, 242)
+    save_gif(img, "images/historie.gif")
+def _arrow(d, cx, top, bottom, width, col, up=True):
+    head = width * 1.6
+    if up:
+        d.polygon([(cx, top), (cx - head, top + head), (cx + head, top + head)], fill=col)
+        d.rectangle([cx - width / 2, top + head - 1, cx + width / 2, bottom], fill=col)
+    else:
+        d.polygon([(cx, bottom), (cx - head, bottom - head), (cx + head, bottom - head)], fill=col)
+        d.rectangle([cx - width / 2, top, cx + width / 2, bottom - head + 1], fill=col)
+
+
+def _trophy(d, cx, base, col, dark):
+    d.rectangle([cx - 34, base - 14, cx + 34, base], fill=dark)
+    d.rectangle([cx - 10, base - 44, cx + 10, base - 14], fill=col)
+    d.pieslice([cx - 46, base - 140, cx + 46, base - 46], 0, 180, fill=col)
+    d.rectangle([cx - 46, base - 112, cx + 46, base - 92], fill=col)
+    for side in (-1, 1):
+        hx = cx + side * 50
+        d.ellipse([hx - 18, base - 116, hx + 18, base - 76], outline=col, width=7)
+    d.line([(cx - 30, base - 100), (cx - 26, base - 60)], fill=shade(col, 1.25), width=4)
+
+
+def milestone_pictures():
+    """The seven pictures of the milestone screen (352 x 202), in the order
+    relegation, promotion, staying up, European place, promotion out of reach,
+    champions league place, championship."""
+    w, h = 352, 202
+    rng = random.Random(2026)
+
+    def base(top, bottom, turf=True):
+        img = Image.new("RGB", (w, h))
+        _sky(img, top, bottom)
+        d = ImageDraw.Draw(img)
+        if turf:
+            _turf(d, w, h, 150)
+        return img, d
+
+    # 0 relegation: a grey, rainy evening, the arrow pointing down
+    img, d = base((52, 56, 66), (96, 100, 110))
+    for _ in range(90):
+        x, y = rng.randrange(w), rng.randrange(140)
+        d.line([(x, y), (x - 3, y + 9)], fill=(150, 160, 175))
+    _arrow(d, w // 2, 28, 178, 30, (196, 40, 40), up=False)
+    d.rectangle([0, 0, w - 1, h - 1], outline=(20, 20, 20))
+    save_gif(img, "images/meldung0.gif")
+
+    # 1 promotion: bright sky, a green arrow climbing over a step
+    img, d = base((90, 160, 235), (200, 230, 250))
+    d.rectangle([80, 118, 180, 150], fill=(210, 210, 210))
+    d.rectangle([180, 90, 280, 150], fill=(235, 235, 235))
+    _arrow(d, 230, 14, 88, 26, (30, 160, 60))
+    dot(d, (310, 34), 18, (255, 222, 70))
+    d.rectangle([0, 0, w - 1, h - 1], outline=(20, 20, 20))
+    save_gif(img, "images/meldung1.gif")
+
+    # 2 staying up: a shield with a tick, held over the pitch
+    img, d = base((120, 170, 220), (210, 225, 240))
+    d.polygon([(176, 20), (236, 40), (228, 118), (176, 160), (124, 118), (116, 40)], fill=(30, 70, 160))
+    d.polygon([(176, 30), (226, 47), (219, 113), (176, 148), (133, 113), (126, 47)], fill=(245, 245, 245))
+    d.line([(148, 88), (170, 112), (206, 62)], fill=(30, 150, 60), width=12)
+    d.rectangle([0, 0, w - 1, h - 1], outline=(20, 20, 20))
+    save_gif(img, "images/meldung2.gif")
+
+    # 3 European place: a ball on its way abroad, under an arc of stars at dusk
+    img, d = base((24, 90, 120), (240, 170, 90))
+    for i in range(5):
+        a = math.pi * (1.1 + 0.2 * i)
+        _star(d, w / 2 + 120 * math.cos(a), 150 + 120 * math.sin(a), 12, (255, 214, 60))
+    d.arc([60, 60, 292, 240], 200, 340, fill=(255, 255, 255), width=3)
+    draw_ball(d, 270, 96, 22)
+    draw_ball(d, w // 2, 128, 18)
+    d.rectangle([0, 0, w - 1, h - 1], outline=(20, 20, 20))
+    save_gif(img, "images/meldung3.gif")
+
+    # 4 promotion out of reach: the step stands too high, the arrow falls short
+    img, d = base((110, 120, 140), (170, 175, 185))
+    d.rectangle([200, 30, 300, 150], fill=(200, 200, 200))
+    d.rectangle([200, 30, 300, 40], fill=(160, 160, 160))
+    _arrow(d, 120, 70, 148, 24, (150, 150, 150))
+    d.line([(86, 60), (156, 140)], fill=(200, 40, 40), width=8)
+    d.line([(156, 60), (86, 140)], fill=(200, 40, 40), width=8)
+    d.rectangle([0, 0, w - 1, h - 1], outline=(20, 20, 20))
+    save_gif(img, "images/meldung4.gif")
+
+    # 5 champions league place: white stars round a ball under floodlights
+    img, d = base((8, 10, 40), (30, 36, 90))
+    for x in (30, 322):
+        d.polygon([(x, 0), (x - 40, 150), (x + 40, 150)], fill=(44, 50, 100))
+        dot(d, (x, 10), 8, (255, 255, 220))
+    for i in range(8):
+        a = i * math.pi / 4 + math.pi / 8
+        _star(d, w / 2 + 58 * math.cos(a), 82 + 58 * math.sin(a), 12, (250, 250, 250))
+    draw_ball(d, w // 2, 82, 30)
+    d.rectangle([0, 0, w - 1, h - 1], outline=(20, 20, 20))
+    save_gif(img, "images/meldung5.gif")
+
+    # 6 championship: the golden trophy in a shower of paper
+    img, d = base((130, 30, 40), (220, 90, 70))
+    for _ in range(140):
+        x, y = rng.randrange(w), rng.randrange(h - 20)
+        col = rng.choice([(255, 230, 60), (255, 255, 255), (60, 140, 230), (60, 190, 90)])
+        d.rectangle([x, y, x + 3, y + 5], fill=col)
+    _trophy(d, w // 2, 186, (236, 186, 40), (120, 80, 30))
+    d.rectangle([0, 0, w - 1, h - 1], outline=(20, 20, 20))
+    save_gif(img, "images/meldung6.gif")
+
+    # The fixed strip behind the lower-left buttons of hub and table: grey,
+    # light at the top and darker below, with a thin frame.
+    sw, sh = 203, 46
+    strip = Image.new("RGB", (sw, sh))
+    sd = ImageDraw.Draw(strip)
+    for y in range(sh):
+        sd.line([(0, y), (sw, y)], fill=mix((214, 214, 214), (118, 118, 118), y / float(sh - 1)))
+    sd.rectangle([0, 0, sw - 1, sh - 1], outline=(80, 80, 80))
+    save_gif(strip, "images/picture4.gif")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--clubs", default=os.path.join(ROOT, "teams.txt"),
@@ -776,7 +1061,8 @@ def main():
     parts = {
         "background": background, "buttons": buttons, "balls": balls, "pitch": pitch_picture,
         "kits": kits, "keepers": keepers, "bits": match_bits, "title": title_and_icon,
-        "crests": lambda: crests(args.clubs), "moods": mood_arrows,
+        "crests": lambda: crests(args.clubs), "moods": mood_arrows, "season_end": season_end,
+        "milestones": milestone_pictures,
     }
     chosen = [p for p in args.only.split(",") if p] or list(parts)
     for name in chosen:

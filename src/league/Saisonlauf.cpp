@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "champions/CPokal.h"
+#include "cups/EPokal.h"
+#include "cups/Pokal.h"
 #include "league/LigaText.h"
 
 namespace frb::saison {
@@ -58,6 +61,68 @@ int weiter(GameState& g) {
         case 4: g.CPokalRundeAktiv = kTrue; return 4;
         default: return 0;
     }
+}
+
+std::string versionsZeile(int major, int minor, int build) {
+    return "Version: " + std::to_string(major) + "." + std::to_string(minor) + " Build: " + std::to_string(build);
+}
+
+bool kalenderKomplett(const GameState& g) { return g.SaisonkalenderPosition >= g.SaisonkalenderLaenge; }
+
+Auslosungen auslosungenMachen(GameState& g) {
+    Auslosungen a;
+    a.pokal = g.PokalAusgelost == 0 && g.PokalAktiv == kTrue && g.PokalBeendet == 0;
+    if (a.pokal) PokalAuslosung(g);
+    a.ePokal = g.EPokalAusgelost == 0 && g.EPokalAktiv == kTrue && g.EPokalBeendet == 0;
+    if (a.ePokal) EPokalAuslosung(g);
+    // The group matchdays take their fixtures from the groups, never from a draw.
+    a.cPokal = g.CPokalAusgelost == 0 && g.CPokalAktiv == kTrue && g.CPokalBeendet == 0 && g.CPokalRunde > 6;
+    if (a.cPokal) CPokalAuslosung(g);
+    return a;
+}
+
+bool halbzeitAnpassung(GameState& g) {
+    const int haelfte = static_cast<int>(static_cast<double>(g.AnzahlRunden * g.AnzahlTeams) / 2.0);
+    if (haelfte != g.LigaSpieltag + 1 || g.StaerkeAngepasst != 0) return false;
+    const int n = std::clamp<int>(g.AnzahlTeams, 0, 36);
+    for (int k = 1; k <= n; ++k) {
+        const int c = g.Ligateams[k];
+        if (c < 1 || c > kClubCount) continue;
+        Team& t = g.Teams[c];
+        if (t.Platz <= t.Saisonziel) {
+            t.Offensive += 0.1;
+            t.Defensive += 0.1;
+            if (t.Offensive > 8.0) t.Offensive = 8.0;
+            if (t.Defensive > 7.0) t.Defensive = 7.0;
+        } else if (t.Platz > t.Saisonziel + 3) {
+            t.Offensive -= 0.1;
+            t.Defensive -= 0.1;
+            if (t.Offensive < 4.0) t.Offensive = 4.0;
+            if (t.Defensive < 4.0) t.Defensive = 4.0;
+        }
+    }
+    g.StaerkeAngepasst = kTrue;
+    return true;
+}
+
+void erreichtSchreiben(GameState& g) {
+    const Team* t = eigenerVerein(g);
+    if (!t) return;
+    static const char* const kPokal[] = {"1. Runde", "Achtelfinale", "Viertelfinale", "Halbfinale", "Finale"};
+    if (g.PokalAktiv == kTrue && t->ImPokal == kTrue && g.PokalRunde >= 1 && g.PokalRunde <= 5)
+        g.PokalErreicht = kPokal[g.PokalRunde - 1];
+    // Two legs a round up to the final.
+    if (g.EPokalAktiv == kTrue && t->ImEPokal == kTrue && g.EPokalRunde >= 1 && g.EPokalRunde <= 9)
+        g.EPokalErreicht = kPokal[(g.EPokalRunde - 1) / 2];
+    if (g.CPokalAktiv == kTrue && t->ImCPokal == kTrue && g.CPokalRunde >= 1 && g.CPokalRunde <= 13)
+        g.CPokalErreicht = g.CPokalRunde <= 6 ? "Vorrunde" : kPokal[(g.CPokalRunde - 7) / 2 + 1];
+}
+
+void hubAktivierung(GameState& g) {
+    auslosungenMachen(g);
+    g.SpieldatenGeaendert = kTrue;
+    halbzeitAnpassung(g);
+    erreichtSchreiben(g);
 }
 
 }  // namespace frb::saison

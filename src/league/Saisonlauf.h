@@ -29,4 +29,34 @@ std::vector<std::string> kalenderRest(const GameState& g);
 // then nothing changes.
 int weiter(GameState& g);
 
+// "Version: 2.0 Build: 134".
+std::string versionsZeile(int major, int minor, int build);
+
+// Every day of the calendar has been started. A position past the length
+// counts as complete too, so no hub is left offering nothing.
+bool kalenderKomplett(const GameState& g);
+
+// The hub's activation, the part that changes the game: the cup draws that
+// are due, the changed-data flag, the half-season adjustment and the rounds
+// reached, in this order.
+void hubAktivierung(GameState& g);
+
+// The draws of the national cup, the European cup and (from its knock-out
+// rounds on) the champions league whose round is not drawn yet; says which
+// were made.
+struct Auslosungen {
+    bool pokal = false, ePokal = false, cPokal = false;
+};
+Auslosungen auslosungenMachen(GameState& g);
+
+// Once a season, when the league's half is reached: clubs of the user's
+// league at or above their target place gain 0.1 in both ratings (attack at
+// most 8.0, defence at most 7.0); clubs more than three places below it lose
+// 0.1 (both at least 4.0). True when it ran now.
+bool halbzeitAnpassung(GameState& g);
+
+// PokalErreicht, EPokalErreicht and CPokalErreicht while the user's club is
+// in the competition; out of it, the last round reached stays.
+void erreichtSchreiben(GameState& g);
+
 }  // namespace frb::saison

@@ -62,30 +62,100 @@ void LigaTabelleBerechnen(GameState& g) {
     }
 }
 
-std::vector<TabellenZeile> tabellenZeilen(const GameState& g) {
+std::vector<TabellenZeile> tabellenZeilen(const GameState& g, Ansicht ansicht) {
     std::vector<TabellenZeile> zeilen;
     const int n = g.AnzahlTeams;
     if (!league::ligaGroesseGueltig(n)) return zeilen;
     for (int k = 1; k <= n; ++k)
         if (g.Ligateams[k] < 1 || g.Ligateams[k] > kClubCount) return zeilen;
-    for (int k = 1; k <= n; ++k) {
-        const int c = g.Ligateams[k];
+    const std::string eigenerName =
+        g.EigenesTeam >= 1 && g.EigenesTeam <= kClubCount ? g.Teams[g.EigenesTeam].Name : std::string();
+    auto zeile = [&](int c) {
         const Team& t = g.Teams[c];
         TabellenZeile z;
-        z.platz = t.Platz;
-        z.vorplatz = t.Vorplatz;
         z.verein = c;
         z.name = t.Name;
-        z.siege = t.Siege, z.unentschieden = t.Unentschieden, z.niederlagen = t.Niederlagen;
+        switch (ansicht) {
+            case Ansicht::Gesamt:
+                z.platz = t.Platz, z.vorplatz = t.Vorplatz;
+                z.siege = t.Siege, z.unentschieden = t.Unentschieden, z.niederlagen = t.Niederlagen;
+                z.tore = t.Tore, z.gegentore = t.Gegentore, z.differenz = t.Tordifferenz, z.punkte = t.Punkte;
+                z.zellen[kString] = t.Verlauf;
+                break;
+            case Ansicht::Heim:
+                z.platz = t.HeimPlatz, z.vorplatz = t.HeimVorplatz;
+                z.siege = t.HeimSiege, z.unentschieden = t.HeimUnentschieden, z.niederlagen = t.HeimNiederlagen;
+                z.tore = t.HeimTore, z.gegentore = t.HeimGegentore, z.differenz = t.HeimTordifferenz;
+                z.punkte = t.HeimPunkte;
+                z.zellen[kString] = t.HeimVerlauf;
+                break;
+            case Ansicht::Auswaerts:
+                z.platz = t.AuswaertsPlatz, z.vorplatz = t.AuswaertsVorplatz;
+                z.siege = t.AuswaertsSiege, z.unentschieden = t.AuswaertsUnentschieden;
+                z.niederlagen = t.AuswaertsNiederlagen;
+                z.tore = t.AuswaertsTore, z.gegentore = t.AuswaertsGegentore, z.differenz = t.AuswaertsTordifferenz;
+                z.punkte = t.AuswaertsPunkte;
+                z.zellen[kString] = t.AuswaertsVerlauf;
+                break;
+        }
         z.spiele = z.siege + z.unentschieden + z.niederlagen;
-        z.tore = t.Tore, z.gegentore = t.Gegentore, z.differenz = t.Tore - t.Gegentore;
-        z.punkte = t.Punkte;
         z.eigener = c == g.EigenesTeam;
-        zeilen.push_back(std::move(z));
-    }
-    std::stable_sort(zeilen.begin(), zeilen.end(),
-                     [](const TabellenZeile& a, const TabellenZeile& b) { return a.platz < b.platz; });
+        z.fett = t.Name == eigenerName;
+        z.zellen[kPlatz] = std::to_string(z.platz);
+        z.zellen[kPlatzOld] = "(" + std::to_string(z.vorplatz) + ")";
+        z.zellen[kListe] = t.Name;
+        z.zellen[kLastSeason] = t.Saisonmarke;
+        z.zellen[kGew] = std::to_string(z.siege);
+        z.zellen[kUn] = std::to_string(z.unentschieden);
+        z.zellen[kVer] = std::to_string(z.niederlagen);
+        z.zellen[kPkt] = std::to_string(z.punkte);
+        z.zellen[kTor1] = std::to_string(z.tore);
+        z.zellen[kT] = ":";
+        z.zellen[kTor2] = std::to_string(z.gegentore);
+        z.zellen[kDif] = std::to_string(z.differenz);
+        return z;
+    };
+    // Place by place, and within a place in key order, as the rows are filled.
+    for (int p = 1; p <= n; ++p)
+        for (int k = 1; k <= n; ++k) {
+            TabellenZeile z = zeile(g.Ligateams[k]);
+            if (z.platz == p) zeilen.push_back(std::move(z));
+        }
     return zeilen;
+}
+
+TabellenZonen tabellenZonen(const GameState& g) {
+    TabellenZonen zonen;
+    const int designTop[3] = {7800, 8040, 8160};
+    for (int z = 0; z < 3; ++z) zonen.zone[z].bandTop = designTop[z];
+    const int n = g.AnzahlTeams;
+    const int c = g.CPokalPlaetze, e = g.EPokalPlaetze, a = g.AnzahlAufAbsteiger;
+    auto unten = [](int r) { return zeilenTop(r) + kZeilenHoehe; };
+    auto setze = [&](TabellenZone& zone, int vonZeile, int bisZeile) {
+        zone.linie = true;
+        zone.linieY = unten(bisZeile) + 20;
+        zone.bandLeft = TabellenZonen::kLinieLeft;
+        zone.bandTop = zeilenTop(vonZeile);
+        zone.bandHeight = unten(bisZeile) + 20 - zone.bandTop;
+    };
+    const bool liga1 = g.EigeneLiga == 1;
+    if (liga1 && g.CPokalAktiv == kTrue) setze(zonen.zone[0], 1, c);
+    if (liga1 && g.EPokalAktiv == kTrue) setze(zonen.zone[1], 1, e);
+    if (liga1 && g.EPokalAktiv == kTrue && g.CPokalAktiv == kTrue) setze(zonen.zone[1], c + 1, c + e);
+    if (g.EigeneLiga == 2) setze(zonen.zone[1], 1, a);
+    if (liga1 && g.AnzahlLigen == 2) {
+        TabellenZone& rot = zonen.zone[2];
+        rot.linie = true;
+        rot.linieY = unten(n - a) + 30;
+        rot.bandLeft = TabellenZonen::kLinieLeft;
+        rot.bandTop = rot.linieY;
+        rot.bandHeight = unten(n) + 20 - rot.bandTop;
+    }
+    return zonen;
+}
+
+std::string tabellenTitel(const GameState& g) {
+    return g.LigaSpieltag < 1 ? "Tabelle" : "Tabelle vom " + std::to_string(g.LigaSpieltag) + ". Spieltag";
 }
 
 }  // namespace frb

@@ -74,6 +74,7 @@ const QPixmap& ImageList::picture(int number) const {
 void installFontSubstitutes() {
     QFont::insertSubstitution("Verdana", "DejaVu Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
 }
 
 }  // namespace frb

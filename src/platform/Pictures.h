@@ -28,7 +28,7 @@ private:
 // Sizes in pixels of the three button kinds and the tick.
 QSize buttonSize(int normalPictureNumber);
 
-// "Verdana" and "Arial" are shown with the free fonts installed here.
+// "Verdana", "Arial" and "Courier New" are shown with the free fonts installed here.
 void installFontSubstitutes();
 
 }  // namespace frb

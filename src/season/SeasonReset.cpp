@@ -95,6 +95,7 @@ void resetSeasonProgress(GameState& g) {
     FRB_FRESH(Sieger2Offen);
     FRB_FRESH(Sieger3Offen);
     FRB_FRESH(Sieger4Offen);
+    FRB_FRESH(TabelleOffen);
 
     FRB_FRESH(ReserveMerker1);
     FRB_FRESH(ReserveMerker2);

@@ -179,6 +179,7 @@ struct GameState {
     Bool16 Sieger2Offen = 0;
     Bool16 Sieger3Offen = 0;
     Bool16 Sieger4Offen = 0;
+    Bool16 TabelleOffen = 0;  // the final table was opened over the winner screens
 
     // --- saving and loading ---
     std::string Spielstandname;

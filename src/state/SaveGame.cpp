@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "league/AufAbstieg.h"
 #include "platform/base/TextFile.h"
 #include "state/NumberFormat.h"
 #include "state/TeamFile.h"
@@ -129,7 +130,7 @@ void layout(IO& io, G& g) {
         }
     // G: national cup
     io.pokalRunde(g);
-    io.whole(g.PokalReserveZahl);
+    io.reserveClub(g.PokalReserveZahl);
     io.text(g.PokalReserveText);
     io.whole(g.PokalTermin);
     io.yesno(g.PokalAusgelost);
@@ -287,6 +288,7 @@ struct Writer {
         lines.push_back(g.PokalRundeGesetzt ? wholeLine(g.PokalRunde) : std::string());
     }
     void strikerDone(const Spieler&) {}
+    void reserveClub(const Int16& v) { whole(v); }
 };
 
 struct Reader {
@@ -354,6 +356,17 @@ struct Reader {
         g.PokalRunde = *w;
         g.PokalRundeGesetzt = true;
     }
+    // The drawn league-1 champion of the season (0 = none drawn). The line
+    // was a reserve in older files: whatever is not a domestic club reads as none.
+    void reserveClub(Int16& v) {
+        auto l = next();
+        if (!l) return;
+        auto n = strictNumber(*l);
+        if (!n) return fail("Hier wird eine Zahl erwartet.");
+        if (*n != std::floor(*n)) return fail("Hier wird eine ganze Zahl erwartet.");
+        auto w = toInt16(*n);
+        v = w && *w >= 0 && *w <= 36 ? *w : Int16{0};
+    }
     void strikerDone(Spieler& s) {
         if (!error && s.Chancen > 0) s.Trefferquote = static_cast<double>(s.Gesamttore) / s.Chancen;
     }
@@ -404,6 +417,10 @@ std::optional<std::string> crossCheck(const GameState& g, const std::string& fil
         return bad("Die Ligagröße " + std::to_string(g.AnzahlTeams) + " gibt es nicht.");
     if (g.SaisonkalenderPosition > g.SaisonkalenderLaenge)
         return bad("Die Position im Saisonkalender liegt hinter seinem Ende.");
+    // A day of no known kind would leave the hub with nothing to open.
+    for (int d = 1; d <= g.SaisonkalenderLaenge; ++d)
+        if (g.Saisonkalender[d] < 1 || g.Saisonkalender[d] > 4)
+            return bad("Der Tag " + std::to_string(d) + " des Saisonkalenders hat keine gültige Art.");
     if (g.EigeneSchluesselzahl > g.AnzahlTeams) return bad("Die Schlüsselzahl des eigenen Vereins passt nicht zur Liga.");
     if (g.LigaSpieltag > g.AnzahlSpieltage && g.AnzahlSpieltage > 0)
         return bad("Der Spieltag liegt hinter dem letzten Spieltag.");
@@ -448,6 +465,7 @@ std::optional<std::string> applySaveGameLines(GameState& g, const std::vector<st
     layout(r, *copy);
     if (r.error) return r.error;
     if (auto err = crossCheck(*copy, fileName)) return err;
+    aufAbstiegNachLaden(*copy);
     g = std::move(*copy);
     return std::nullopt;
 }

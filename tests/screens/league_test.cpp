@@ -14,6 +14,7 @@
 #include "ScreenTestSupport.h"
 #include "editor/screens/Teaminfo.h"
 #include "league/Spielplan.h"
+#include "league/Tabelle.h"
 #include "league/screens/Ergebnisse.h"
 #include "league/screens/Spielplan.h"
 #include "league/screens/Tabelle.h"
@@ -240,19 +241,19 @@ TEST_F(LeagueScreens, OneMatchdayFromTheHubBackToTheHub) {
 
     int vorher = 0;
     for (int z = 1; z <= 18; ++z) {
-        const QString name = tabelle->zelle(z, 2)->text();
+        const QString name = tabelle->zelle(z, kListe)->text();
         int c = 0;
         for (int k = 1; k <= 18; ++k)
             if (fromUtf8(g.Teams[k].Name) == name) c = k;
         ASSERT_NE(c, 0) << name.toStdString();
         const Team& t = g.Teams[c];
-        EXPECT_EQ(tabelle->zelle(z, 0)->text(), QString::number(t.Platz)) << t.Name;
-        EXPECT_EQ(tabelle->zelle(z, 1)->text(), "(1)") << "everybody shared first place before";
-        EXPECT_EQ(tabelle->zelle(z, 9)->text(), QString::number(t.Punkte)) << t.Name;
+        EXPECT_EQ(tabelle->zelle(z, kPlatz)->text(), QString::number(t.Platz)) << t.Name;
+        EXPECT_EQ(tabelle->zelle(z, kPlatzOld)->text(), "(1)") << "everybody shared first place before";
+        EXPECT_EQ(tabelle->zelle(z, kPkt)->text(), QString::number(t.Punkte)) << t.Name;
         EXPECT_EQ(t.Platzverlauf[1], t.Platz);
         EXPECT_GE(t.Platz, vorher);
         vorher = t.Platz;
-        EXPECT_EQ(tabelle->zelle(z, 2)->font().bold(), c == kOwnClub);
+        EXPECT_EQ(tabelle->zelle(z, kListe)->font().bold(), c == kOwnClub);
     }
     EXPECT_EQ(tabelle->zelle(1, 0)->text(), "1");
     EXPECT_GT(vorher, 1) << "a played matchday separates the clubs";

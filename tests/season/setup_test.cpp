@@ -224,7 +224,7 @@ void scramble(GameState& g, int seed) {
     g.CSpielplanRunde = g.CTabelleGruppe = g.EigenesSpielHeim = g.EigenesSpielGast = n(8);
     g.PokalErsteHaelfte = g.EPokalErsteHaelfte = g.EPokalRundeAktiv = g.CPokalRundeAktiv = kTrue;
     g.PokalNeueAuslosung = g.CPokalNeueAuslosung = g.ReserveMerker1 = kTrue;
-    g.Sieger2Offen = g.Sieger3Offen = g.Sieger4Offen = g.ErgebnisseBerechnet = kTrue;
+    g.Sieger2Offen = g.Sieger3Offen = g.Sieger4Offen = g.TabelleOffen = g.ErgebnisseBerechnet = kTrue;
     g.EPokalErreicht = "Halbfinale";
     g.CPokalErreicht = "Vorrunde";
     g.EPokalReserveText = "y";
@@ -291,6 +291,7 @@ TEST(SeasonReset, ASecondSeasonStartsAsCleanAsAFreshRun) {
         EXPECT_EQ(saveGameLines(*used), saveGameLines(*fresh)) << "seed " << seed;
         EXPECT_EQ(used->AufAbstiegBerechnet, kFalse);
         EXPECT_EQ(used->SiegerOffen, kFalse);
+        EXPECT_EQ(used->TabelleOffen, kFalse);
         EXPECT_EQ(used->PokalRundeGesetzt, c.pokal) << "the national cup's field sets its round";
         for (int club = 0; club <= kClubCount; ++club) {
             const Team& u = used->Teams[club];

@@ -79,7 +79,8 @@ public:
         g.AnzahlTeams = static_cast<Int16>(2 * num(2, 9)), g.AnzahlRunden = num(1, 2), g.AnzahlLigen = num(1, 2);
         g.AnzahlAufAbsteiger = num(1, 4), g.EPokalPlaetze = num(2, 3), g.CPokalPlaetze = 2;
         g.AnzahlSpieltage = static_cast<Int16>((g.AnzahlTeams - 1) * g.AnzahlRunden);
-        for (auto& d : g.Saisonkalender) d = num(0, 4);
+        // Every day of a calendar has a kind; element 0 is never a day.
+        for (int d = 1; d <= 61; ++d) g.Saisonkalender[d] = num(1, 4);
         g.SaisonkalenderLaenge = num(3, 59), g.SaisonkalenderPosition = num(0, g.SaisonkalenderLaenge);
         g.LigaAbstand = num(1, 5), g.EigeneLiga = num(1, 2);
         // Key numbers: distinct clubs of the user's league, the user's club among them.
@@ -139,14 +140,14 @@ public:
             s.Trefferquote = s.Chancen > 0 ? static_cast<double>(s.Gesamttore) / s.Chancen : frac();
         }
         g.PflichtspielGespielt = yes(), g.ReserveMerker1 = yes(), g.ReserveMerker2 = yes();
-        g.PokalReserveZahl = any(), g.PokalReserveText = text(), g.EPokalReserveText = text();
+        g.PokalReserveZahl = num(0, 36), g.PokalReserveText = text(), g.EPokalReserveText = text();
         for (auto& row : g.PokalReserveA) for (auto& v : row) v = any();
         for (auto& row : g.EPokalReserveA) for (auto& v : row) v = any();
         for (auto& a : g.PokalReserveB) for (auto& row : a) for (auto& v : row) v = any();
         for (auto& a : g.EPokalReserveB) for (auto& row : a) for (auto& v : row) v = any();
         // A few values the save game does not hold.
         g.AlphaBlending = static_cast<std::uint8_t>(num(1, 250)), g.Level = num(1, 4), g.TeaminfoTeam = num(1, 74);
-        g.LigaSpieltagAktiv = yes(), g.AufAbstiegBerechnet = yes(), g.SpielplanSpieltag = num(1, 34);
+        g.LigaSpieltagAktiv = yes(), g.SpielplanSpieltag = num(1, 34);
         g.PokalNeueAuslosung = yes(), g.PokalplanRunde = num(1, 5), g.WechselBeendet = yes();
         g.AktuellesSpiel[1].Name = text(), g.HeimNr = num(1, 18), g.MessageText = text();
     }
@@ -297,7 +298,6 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
         EXPECT_EQ(dst->PokalRundeAktiv, kFalse);
         EXPECT_EQ(dst->EPokalRundeAktiv, kFalse);
         EXPECT_EQ(dst->CPokalRundeAktiv, src->CPokalRundeAktiv) << "saved, so read as it is";
-        EXPECT_EQ(dst->AufAbstiegBerechnet, before->AufAbstiegBerechnet);
         EXPECT_EQ(dst->SpielplanSpieltag, before->SpielplanSpieltag);
         EXPECT_EQ(dst->PokalNeueAuslosung, before->PokalNeueAuslosung);
         EXPECT_EQ(dst->WechselBeendet, before->WechselBeendet);
@@ -388,6 +388,7 @@ TEST_F(SaveGameTest, AnUnsoundSaveIsRefusedAndTheStateStaysAsItWas) {
         {"cup tie club 75", sectionStart("H") + 2, " 75 ", "0 bis 74"},
         {"European leg 11", sectionStart("L"), " 11 ", "0 bis 10"},
         {"calendar code 5", sectionStart("R") + 3, " 5 ", "0 bis 4"},
+        {"calendar day of no kind", sectionStart("R") + 3, " 0 ", "des Saisonkalenders hat keine"},
         {"league key club 80", sectionStart("S"), " 80 ", "0 bis 74"},
         {"group club 99", sectionStart("T"), " 99 ", "0 bis 74"},
         {"champions round 15", sectionStart("W") + 4, " 15 ", "0 bis 14"},

@@ -1,0 +1,250 @@
+// Two league seasons in one game, driven by clicks from the main menu's
+// "Neue Saison" through every matchday, "Saisonergebnis" with the final
+// table over the league winner screen, "Neue Saison" and the history.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ScreenTestSupport.h"
+#include "league/screens/Ergebnisse.h"
+#include "league/screens/Spielplan.h"
+#include "league/screens/Tabelle.h"
+#include "match/screens/Ergebnis.h"
+#include "platform/CheckList.h"
+#include "platform/Screen.h"
+#include "platform/base/Random.h"
+#include "season/SeasonOptions.h"
+#include "season/screens/Historie.h"
+#include "season/screens/Saisonmenu.h"
+#include "season/screens/Saisonoptionen.h"
+#include "season/screens/Sieger.h"
+#include "season/screens/Teamauswahl.h"
+#include "season/screens/Teamwahl.h"
+#include "shell/screens/Hauptmenu.h"
+#include "shell/screens/Message.h"
+#include "shell/screens/SpielBeenden.h"
+
+namespace frb {
+namespace {
+
+using namespace optionen;
+using test::click;
+using test::clickItem;
+using test::grab;
+using test::settle;
+
+class TwoSeasons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::freshStart();
+        Message::clearNextAnswers();
+        setEndHandler([] {});
+        setSystemMessageHook([](const QString&, const QString&) {});
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(folder_.isValid());
+        const QDir data(QStringLiteral(FRB_DATA_DIR));
+        for (const char* sub : {"splan", "images", "wappen"}) QFile::link(data.filePath(sub), folder_.filePath(sub));
+        QDir::setCurrent(folder_.path());
+        rng().setFixed(true);
+        rng().seed(11);
+        Screen::setPanelStyle(6301712, 120);
+        GameState& g = game();
+        for (int c = 1; c <= kClubCount; ++c) {
+            Team& t = g.Teams[c];
+            t.Name = (c <= 36 ? "Klub " : "Gast ") + std::to_string(c);
+            t.Offensive = 4 + (c * 5) % 4, t.Defensive = 4 + (c * 3) % 3;
+            t.Heimtrikot = 11, t.Auswaertstrikot = 22;
+            t.Wappen = "w01.gif";
+            t.Motivation = 50;
+            for (int s = 1; s <= 3; ++s) {
+                Spieler& sp = g.Spielerliste[3 * c - 3 + s];
+                sp.Name = "Torjäger " + std::to_string(c) + "-" + std::to_string(s);
+                sp.Teamnummer = static_cast<Int16>(c);
+                sp.Stuermernummer = static_cast<Int16>(s);
+            }
+        }
+        g.Simulation = 1;
+    }
+    void TearDown() override {
+        test::freshStart();
+        Message::clearNextAnswers();
+        setEndHandler(nullptr);
+        setSystemMessageHook(nullptr);
+        rng().setFixed(false);
+        Screen::setPanelStyle(0, 0);
+        QDir::setCurrent(previous_);
+    }
+    static ScreenStack& stack() { return ScreenStack::instance(); }
+    template <class T>
+    static T* top() {
+        settle();
+        return dynamic_cast<T*>(stack().top());
+    }
+    static void chooseEntry(Saisonoptionen* o, int liste, const char* text) {
+        const int buttons[] = {0, 2, 3, 4, 5, 6};
+        click(o->endButton(buttons[liste]));
+        clickItem(o->list(liste), QString::fromUtf8(text));
+    }
+    // One matchday from the hub's "weiter" back to the hub.
+    static void playDay(Saisonmenu* hub) {
+        click(hub->button(0));
+        auto* plan = top<Spielplan>();
+        ASSERT_NE(plan, nullptr);
+        click(plan->button(0));
+        auto* ergebnis = top<Ergebnis>();
+        ASSERT_NE(ergebnis, nullptr);
+        click(ergebnis->button(0));
+        auto* ergebnisse = top<Ergebnisse>();
+        ASSERT_NE(ergebnisse, nullptr);
+        click(ergebnisse->button(0));
+        settle();
+        auto* tabelle = stack().find<Tabelle>();
+        ASSERT_NE(tabelle, nullptr);
+        // At the last matchday a milestone may wait over the table.
+        while (stack().top() != tabelle) {
+            Screen* s = stack().top();
+            click(s->endButton(0));
+            settle();
+        }
+        click(tabelle->button(0));
+        ASSERT_EQ(top<Saisonmenu>(), hub);
+    }
+    // From the calendar's end through "Saisonergebnis" back to the hub.
+    static void seasonResult(Saisonmenu* hub) {
+        ASSERT_TRUE(hub->button(1)->isVisible());
+        click(hub->button(1));
+        auto* tabelle = top<Tabelle>();
+        ASSERT_NE(tabelle, nullptr);
+        auto* sieger = stack().find<Sieger>();
+        ASSERT_NE(sieger, nullptr);
+        grab(tabelle, "Tabelle_Saisonende");
+        click(tabelle->button(0));
+        ASSERT_EQ(top<Sieger>(), sieger);
+        grab(sieger, "Sieger_Saisonende");
+        click(sieger->endButton(0));
+        ASSERT_EQ(top<Saisonmenu>(), hub);
+        EXPECT_TRUE(hub->button(2)->isVisible());
+    }
+
+    QTemporaryDir folder_;
+    QString previous_;
+};
+
+TEST_F(TwoSeasons, PlayedFromTheMainMenuThroughTheRollover) {
+    GameState& g = game();
+    stack().show<Hauptmenu>();
+    click(top<Hauptmenu>()->bigButton(1));
+    auto* o = top<Saisonoptionen>();
+    ASSERT_NE(o, nullptr);
+    chooseEntry(o, kTeams, " 4 Teams");
+    chooseEntry(o, kRunden, " Nur Hinspiel");
+    chooseEntry(o, kAufAbsteiger, " Ein Auf/Absteiger");
+    for (int box : {kPokal, kEuropapokal, kChampions}) click(o->endButton(box));
+    click(o->button(0));
+    auto* wahl = top<Teamauswahl>();
+    ASSERT_NE(wahl, nullptr);
+    click(wahl->button(1));
+    click(wahl->button(0));
+    auto* teamwahl = top<Teamwahl>();
+    ASSERT_NE(teamwahl, nullptr);
+    click(teamwahl->button(0));
+    auto* hub = top<Saisonmenu>();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_EQ(g.SaisonkalenderLaenge, 3);
+    const int eigen = g.EigenesTeam;
+    ASSERT_EQ(g.EigeneLiga, 1);
+
+    for (int tag = 1; tag <= 3; ++tag) playDay(hub);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(g.AufAbstiegBerechnet, kTrue);
+    int meister = 0, ab = 0, auf = 0;
+    double off[37] = {}, def[37] = {};
+    int platz[37] = {}, ziel[37] = {};
+    for (int k = 1; k <= 36; ++k) {
+        if (g.Teams[k].Meister == kTrue) meister = k;
+        if (g.Teams[k].Absteiger == kTrue) ab = k;
+        if (g.Teams[k].Aufsteiger == kTrue) auf = k;
+        off[k] = g.Teams[k].Offensive, def[k] = g.Teams[k].Defensive;
+        platz[k] = g.Teams[k].Platz, ziel[k] = g.Teams[k].Saisonziel;
+    }
+    ASSERT_NE(meister * ab * auf, 0);
+    const std::vector<int> liga1(g.Ligateams + 1, g.Ligateams + 5);
+    const int eigenerPlatz = g.Teams[eigen].Platz;
+
+    seasonResult(hub);
+    ASSERT_FALSE(HasFatalFailure());
+    click(hub->button(2));
+    settle();
+    ASSERT_EQ(top<Saisonmenu>(), hub);
+    grab(hub, "Saisonmenu_Saison2");
+
+    // Season 2 at day 0.
+    EXPECT_EQ(g.Saisonzaehler, 1);
+    EXPECT_EQ(g.SaisonkalenderPosition, 0);
+    EXPECT_EQ(g.LigaSpieltag, 0);
+    EXPECT_TRUE(hub->button(0)->isVisible());
+    EXPECT_EQ(g.Teams[ab].Liga, 2);
+    EXPECT_EQ(g.Teams[auf].Liga, 1);
+    for (int k : liga1) {
+        SCOPED_TRACE(k);
+        const double d = platz[k] < ziel[k] ? 0.1 : platz[k] > ziel[k] ? -0.1 : 0;
+        EXPECT_NEAR(g.Teams[k].Offensive, std::clamp(off[k] + d, d < 0 ? 4.0 : -99.0, d > 0 ? 8.0 : 99.0), 1e-9);
+        EXPECT_NEAR(g.Teams[k].Defensive, std::clamp(def[k] + d, d < 0 ? 4.0 : -99.0, d > 0 ? 7.0 : 99.0), 1e-9);
+    }
+    const Saisonhistorie& h0 = g.Chronik[0];
+    EXPECT_EQ(h0.Jahr, 1);
+    EXPECT_EQ(h0.Verein, g.Teams[eigen].Name);
+    EXPECT_EQ(h0.Vereinsliga, 1);
+    EXPECT_EQ(h0.Endplatz, eigenerPlatz);
+    EXPECT_EQ(h0.Meistertitel, meister == eigen ? kTrue : kFalse);
+
+    // The first league's table shows the marks of the season before.
+    if (g.EigeneLiga == 1) {
+        click(hub->bigButton(0));
+        auto* tabelle = top<Tabelle>();
+        ASSERT_NE(tabelle, nullptr);
+        grab(tabelle, "Tabelle_Marken");
+        QStringList marken;
+        for (QLabel* l : tabelle->findChildren<QLabel*>()) marken << l->text();
+        EXPECT_TRUE(marken.contains("(A)"));
+        EXPECT_TRUE(marken.contains("(M)"));
+        click(tabelle->endButton(0));
+        ASSERT_EQ(top<Saisonmenu>(), hub);
+    }
+
+    // "Erfolge / Historie": season 2 live, "<" the first season.
+    click(hub->bigButton(4));
+    auto* historie = top<Historie>();
+    ASSERT_NE(historie, nullptr);
+    EXPECT_EQ(historie->label2(0)->text(), " 2");
+    EXPECT_FALSE(historie->endButton(2)->isVisible());
+    click(historie->endButton(1));
+    settle();
+    EXPECT_EQ(historie->label2(0)->text(), " 1");
+    EXPECT_EQ(historie->label2(1)->text(), QString::fromStdString(g.Teams[eigen].Name));
+    EXPECT_FALSE(historie->endButton(1)->isVisible());
+    grab(historie, "Historie_Saison1");
+    click(historie->endButton(0));
+    ASSERT_EQ(top<Saisonmenu>(), hub);
+
+    // The second season and its record.
+    for (int tag = 1; tag <= 3; ++tag) playDay(hub);
+    ASSERT_FALSE(HasFatalFailure());
+    seasonResult(hub);
+    ASSERT_FALSE(HasFatalFailure());
+    click(hub->button(2));
+    settle();
+    EXPECT_EQ(g.Saisonzaehler, 2);
+    EXPECT_EQ(g.Chronik[1].Jahr, 2);
+    EXPECT_EQ(g.Chronik[1].Verein, g.Teams[eigen].Name);
+    for (int l = 1; l <= 2; ++l) {
+        int n = 0;
+        for (int k = 1; k <= 36; ++k) n += g.Teams[k].Liga == l;
+        EXPECT_EQ(n, 4) << l;
+    }
+}
+
+}  // namespace
+}  // namespace frb
