@@ -9,6 +9,7 @@
 
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
+#include "cups/EPokal.h"
 #include "cups/screens/EPokalplan.h"
 #include "cups/screens/Pokalplan.h"
 #include "editor/screens/Editor.h"
@@ -199,6 +200,11 @@ void Saisonmenu::Activate() {
     button(kWeiter)->show();
     statusZeigen();
     saison::hubAktivierung(g);
+    if (epokal::takeAbortNotice(g)) {
+        // The Euro cup's draw found too few clubs and ended the cup; said once.
+        frage(epokal::kAbbruchTitel, epokal::kAbbruchText, true, false);
+        if (!self) return;
+    }
     list1_->clear();
     for (const std::string& tag : saison::kalenderRest(g)) list1_->addItem(QString::fromStdString(tag));
     if (saison::kalenderKomplett(g)) {
