@@ -94,6 +94,7 @@ struct Row {
     std::string info1, info2;  // strength lines of the current round
     int mood1 = 0, mood2 = 0;  // mood picture 1..5, 0 for none
     std::string bracket;       // results: the first leg's score under the goals
+    bool dash = true;          // "-" between the names; a list of single clubs has none
 };
 
 // What a plan or results screen shows: title, up to eight rows, and which of

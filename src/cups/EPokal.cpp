@@ -378,6 +378,7 @@ cup::View planAnzeige(GameState& g) {
             cup::Row row;
             row.home = g.Teams[c].Name;
             row.homeBold = row.awayBold = true;
+            row.dash = false;
             v.rows.push_back(row);
         }
         v.title = "qualifizierte Teams";

@@ -329,6 +329,7 @@ TEST_F(EuroCupScreens, WithTheChampionsLeagueTheQualifiedClubsAndThenLegThree) {
         EXPECT_EQ(plan->reihen()[i].labListe1->text(), expected[i]) << i;
         EXPECT_EQ(plan->reihen()[i].labListe2->text(), "") << i;
         EXPECT_EQ(plan->reihen()[i].labListe11->text(), "") << i;
+        EXPECT_EQ(plan->reihen()[i].labT->text(), "") << i;
     }
     for (int b : {1, 2, 3}) EXPECT_FALSE(plan->endButton(b)->isVisibleTo(plan)) << b;
     EXPECT_FALSE(plan->button(0)->isVisibleTo(plan));
@@ -353,6 +354,72 @@ TEST_F(EuroCupScreens, WithTheChampionsLeagueTheQualifiedClubsAndThenLegThree) {
     EXPECT_TRUE(g.EPokalPaarungen[1][1] == 2 || g.EPokalPaarungen[1][2] == 2);
     EXPECT_FALSE(plan->button(0)->isVisibleTo(plan)) << "opened by the cup's button, not on a cup day";
     grab(plan, "EPokalplan_Leg3");
+}
+
+// Leg 3 computed with the user away at 0:0, then leg 4 handed over by the
+// plan with the sides exchanged: clubs that hardly score would replay the
+// 0:0, which the match may not end with, so the history's orientation and
+// the hand-over must meet the match's rule for the tie to be decided.
+TEST_F(EuroCupScreens, SecondLegAfterAComputedFirstLegWithTheUserAway) {
+    GameState& g = game();
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        rng().seed(seed);
+        for (int c = 1; c <= kClubCount; ++c) g.Teams[c].ImEPokal = kFalse;
+        g.Saisonname = "Rueckspiel";
+        g.EPokalAktiv = kTrue;
+        g.EigenesTeam = 2;
+        g.SaisonkalenderLaenge = 2;
+        g.SaisonkalenderPosition = 0;
+        g.Saisonkalender[1] = g.Saisonkalender[2] = 3;
+        for (int c : {2, 40}) {
+            g.Teams[c].Offensive = 0.3;
+            g.Teams[c].Defensive = 9;
+            g.Teams[c].Motivation = 50;
+        }
+        for (int c = 40; c <= 54; ++c) g.Teams[c].ImEPokal = kTrue;
+        g.Teams[2].ImEPokal = kTrue;
+        g.EPokalRunde = 3;
+        g.EPokalAusgelost = kTrue;
+        g.EPokalBeendet = kFalse;
+        for (int t = 1; t <= 8; ++t) {
+            g.EPokalPaarungen[t][1] = static_cast<Int16>(39 + 2 * t);
+            g.EPokalPaarungen[t][2] = static_cast<Int16>(38 + 2 * t);
+        }
+        g.EPokalPaarungen[1][1] = 40;  // the user away in tie 1
+        g.EPokalPaarungen[1][2] = 2;
+        g.ErgebnisTore1 = g.ErgebnisTore2 = 0;
+        g.ErgebnisseBerechnet = kFalse;
+        epokal::ErgebnisseBerechnen(g);
+        ASSERT_EQ(g.EPokalHeimteams[3][1], name(40).toStdString());
+        epokal::ergebnisseWeiter(g);
+
+        auto* hub = stack().show<Saisonmenu>();
+        ASSERT_NE(hub, nullptr);
+        settle();
+        ASSERT_EQ(g.EPokalPaarungen[1][1], 2) << "the user at home in the second leg";
+        ASSERT_EQ(g.EPokalPaarungen[1][2], 40);
+        click(hub->button(Saisonmenu::kWeiter));
+        auto* plan = top<EPokalplan>();
+        ASSERT_NE(plan, nullptr);
+        click(plan->button(0));
+        auto* ergebnis = top<Ergebnis>();
+        ASSERT_NE(ergebnis, nullptr);
+        EXPECT_EQ(g.HeimNr, 2);
+        EXPECT_EQ(g.EigeneSeite, 1);
+        EXPECT_FALSE(g.ToreTeam1 == 0 && g.ToreTeam2 == 0) << "the first leg's 0:0 would leave the tie open";
+        click(ergebnis->button(0));
+        auto* results = top<EPokalErgebnisse>();
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->reihen()[0].labTor3->text(), "(0:0)");
+        EXPECT_NE(g.Teams[2].ImEPokal, g.Teams[40].ImEPokal) << "exactly one club goes on";
+        EXPECT_EQ(g.EPokalHeimtore[4][1], g.ToreTeam1) << "the played score, no goal added";
+        EXPECT_EQ(g.EPokalGasttore[4][1], g.ToreTeam2);
+        click(results->button(0));
+        ASSERT_EQ(top<Saisonmenu>(), hub);
+        stack().closeAll();
+        settle();
+    }
 }
 
 TEST_F(EuroCupScreens, ADrawThatEndsTheCupIsToldOnceAndTheDayPasses) {
