@@ -10,7 +10,7 @@ import sys
 import tempfile
 import wave
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageFilter
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 KEY_FIGURE = (0, 126, 0)
@@ -89,6 +89,61 @@ def check_sprites():
             fault("torwart2_%04d: gloves end at %d, reach is %.0f" % (p, min(cols_l), reach_l))
         if p == 1 and not (min(cols_r) <= 163 + 6 and max(cols_r) >= 225 - 6):
             fault("torwart_0001: the standing keeper does not cover his zone")
+
+
+def check_ball_in_net():
+    """A ball that beat the keeper rests in the net (its sprite's top at 900
+    twips, its left at the target less 375) and the keeper is drawn over it.
+    At every target beside his zone (4110..5040 twips), as far as the posts'
+    outer edges, no picture of the keeper's dive to that side, in any phase,
+    may cover any pixel of any ball picture there."""
+    keeper_left, keeper_top = 1660, 300
+    balls = [load("_gif/ball%d.gif" % n) for n in range(1, 6)]
+    if any(b is None for b in balls):
+        return
+    ball_px = [[(x, y) for x in range(50) for y in range(50) if b.getpixel((x, y)) != KEY_BALL] for b in balls]
+    for prefix, targets in (("torwart_", range(5045, 7716, 5)), ("torwart2_", range(1435, 4110, 5))):
+        pics = [load("_gif/%s%04d.gif" % (prefix, p)) for p in range(1, 23)]
+        if any(k is None for k in pics):
+            continue
+        keys = [k.load() for k in pics]
+        w, h = pics[0].size
+        hidden = set()
+        for t in targets:
+            left = (t - 375 - keeper_left) / 15.0
+            top = (900 - keeper_top) // 15
+            for x0 in {int(left), int(left) + 1}:  # however the twips are rounded
+                for n, pts in enumerate(ball_px, 1):
+                    for phase, kp in enumerate(keys, 1):
+                        if (phase, n) in hidden:
+                            continue
+                        for bx, by in pts:
+                            x, y = x0 + bx, top + by
+                            if 0 <= x < w and 0 <= y < h and kp[x, y] != KEY_FIGURE:
+                                hidden.add((phase, n))
+                                fault("%s%04d covers ball%d resting in the net at target %d twips"
+                                      % (prefix, phase, n, t))
+                                break
+
+
+def check_background_calm():
+    """Panels lie translucent over the background wherever a screen puts one
+    (below the title, 840 twips down), and at the least opaque setting the
+    background shows through as it is. Under them no lettering, line or
+    edge may stand out from its surroundings (the mean of a 15 x 15 pixel
+    box, about one text line) by more than the crowd's speckle does, or it
+    runs through the panel's text."""
+    img = load("images/newbg4.bmp")
+    if img is None:
+        return
+    luma = img.convert("L")
+    detail = ImageChops.difference(luma, luma.filter(ImageFilter.BoxBlur(7))).load()
+    limit = 48
+    w, h = img.size
+    worst = max((detail[x, y], x, y) for y in range(840 // 15, h) for x in range(w))
+    if worst[0] > limit:
+        fault("newbg4.bmp: at (%d, %d) the picture stands out by %d from its surroundings under the panels "
+              "(at most %d)" % (worst[1], worst[2], worst[0], limit))
 
 
 def check_pitch():
@@ -195,6 +250,8 @@ def check_mood_arrows():
 
 def main():
     check_sprites()
+    check_ball_in_net()
+    check_background_calm()
     check_pitch()
     check_fixed_sizes()
     check_sounds()

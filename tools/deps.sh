@@ -4,7 +4,8 @@ set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
       qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-good
       xvfb xauth fonts-dejavu-core fonts-liberation locales)
-if [ "${1:-}" = "--fuzz" ]; then PKGS+=(clang libclang-rt-14-dev); fi
+# The tests also fuzz every file reader (clang) and check the art (PIL, lame).
+if [ "${1:-}" = "--fuzz" ]; then PKGS+=(clang libclang-rt-14-dev python3-pil lame); fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

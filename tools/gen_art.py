@@ -103,6 +103,13 @@ def dot(d, c, r, col):
 
 # ---------------------------------------------------------------- background
 
+# Every panel of the game lies over this picture, translucent, with text
+# on it. Whatever shows through must stay calm: no lettering, line or edge
+# under a panel may stand out from its surroundings by more than the crowd's
+# speckle does (tools/check_art.py measures it), or it runs through the text.
+QUIET = 0.3  # how much of its own brightness a board's word or a pitch line keeps
+
+
 def background():
     w, h = 700, 500
     img = Image.new("RGB", (w, h))
@@ -114,7 +121,7 @@ def background():
     for mx in (70, 630):
         for r in range(46, 0, -2):
             d.ellipse([mx - r, 40 - r, mx + r, 40 + r], fill=mix((132, 164, 196), (250, 246, 220), 1 - r / 46))
-        d.rectangle([mx - 3, 48, mx + 3, 190], fill=(70, 78, 90))
+        d.rectangle([mx - 3, 48, mx + 3, 190], fill=(112, 124, 144))
         d.rectangle([mx - 20, 30, mx + 20, 48], fill=(226, 226, 214))
         for i in range(4):
             d.rectangle([mx - 18 + i * 10, 33, mx - 12 + i * 10, 45], fill=(255, 255, 236))
@@ -136,7 +143,7 @@ def background():
     d.rectangle([0, 246, w, 262], fill=(34, 60, 104))
     bf = font("DejaVuSans-Bold.ttf", 11)
     for i, word in enumerate(["FERROBAL", "ANSTOSS", "TORJAGD", "FERROBAL", "FLANKE", "ABSEITS"]):
-        d.text((10 + i * 118, 248), word, fill=(214, 222, 236), font=bf)
+        d.text((10 + i * 118, 248), word, fill=mix((34, 60, 104), (214, 222, 236), QUIET), font=bf)
     # pitch in perspective, mowing stripes getting wider towards the viewer
     y = 262
     k = 0
@@ -145,7 +152,7 @@ def background():
         d.rectangle([0, y, w, min(h, y + band)], fill=(54, 124, 60) if k % 2 == 0 else (62, 136, 68))
         y += band
         k += 1
-    line = (226, 236, 226)
+    line = mix((58, 130, 64), (226, 236, 226), QUIET)
     d.line([(0, 274), (w, 274)], fill=line, width=2)                 # far touch line
     d.line([(350, 274), (350, h)], fill=line, width=2)               # halfway line
     d.ellipse([230, 330, 470, 440], outline=line, width=2)           # centre circle
@@ -519,10 +526,12 @@ def draw_keeper(phase, side):
 
     # diving: the body is a straight line from the feet to the glove tips,
     # turning from upright to flat, placed so the gloves reach exactly as far
-    # as the keeper's reach in this phase
+    # as the keeper's reach in this phase. A ball that beat him rests in the
+    # net on the rows BALL_ROWS, anywhere beside his zone, and he is drawn
+    # over it: wherever the dive passes beside the zone it stays above those
+    # rows, lifted as far as needed, so the ball in the net stays in sight.
     u = (phase - 1) / 21.0
     theta = math.radians(min(86.0, 24.0 + 112.0 * u))
-    length = 70.0
     reach = keeper_reach(phase)
     if side < 0:
         # the left reach runs past the picture's edge in the last phases
@@ -535,15 +544,40 @@ def draw_keeper(phase, side):
     feet_dx = reach - glove_out
     # lying flat, the body's lower edge (8 px from its line) rests on the ground
     feet_y = KEEPER_GROUND - lift - 8 * math.sin(theta)
-    tip_y = feet_y + length * dir_y
+    tip_y = feet_y + 70.0 * dir_y
     if tip_y < 6:  # keep the gloves on the picture early in the jump
         feet_y += 6 - tip_y
+    while True:
+        img = draw_dive(side, feet_dx, feet_y, dir_x, dir_y)
+        if not covers_resting_ball(img, side) or feet_y + 70.0 * dir_y <= 1:
+            return img
+        feet_y -= 1
+
+
+# Rows of the keeper picture a ball resting in the net covers (its middle at
+# 900 + 375 twips, the picture's top at 300, radius up to 7 and its outline),
+# and the first column beside the keeper's zone (4110..5040 twips, the
+# picture's left edge at 1660) the ball can reach into.
+BALL_ROWS = range(57, 74)
+BESIDE_RIGHT = int((5040 - 1660) / 15.0) - 9
+BESIDE_LEFT = int((4110 - 1660) / 15.0) + 9
+
+
+def covers_resting_ball(img, side):
+    px = img.load()
+    cols = range(BESIDE_RIGHT, KEEPER_W) if side > 0 else range(0, BESIDE_LEFT + 1)
+    return any(px[x, y] != KEY_FIGURE for y in BALL_ROWS for x in cols)
+
+
+def draw_dive(side, feet_dx, feet_y, dir_x, dir_y):
+    img = Image.new("RGB", (KEEPER_W, KEEPER_H), KEY_FIGURE)
+    d = ImageDraw.Draw(img)
 
     def P(a, b):
         # a along the body from the feet, b across it
         px = feet_dx + a * dir_x + b * (-dir_y)
         py = feet_y + a * dir_y + b * dir_x
-        return (X(px), py)
+        return (KEEPER_CX + side * px, py)
 
     # far leg first, darker
     for b, dark in ((-4, True), (4, False)):

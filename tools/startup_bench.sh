@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the game up to its start screen, against
-# a bare Qt window of the same size. Runs under Xvfb when there is no display
-# (or offscreen with --offscreen).
+# Start-up time and peak memory of the game up to the first painted frame of
+# its start screen (handed to the display), against a bare Qt window of the
+# same size up to its first painted frame. The two run in turn, so a machine
+# that speeds up or slows down meanwhile touches both alike; the ratio is
+# taken pair by pair. Runs under Xvfb when there is no display (or offscreen
+# with --offscreen).
 #   tools/startup_bench.sh [build-dir] [runs] [--offscreen]
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -38,19 +41,30 @@ fi
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
-measure() {  # name, command...
-  local name="$1"; shift
-  local times=() peak=0 out rss
-  for _ in $(seq "$RUNS"); do
-    out="$( { /usr/bin/time -v "$@" ; } 2>&1 )"
-    times+=("$(grep -oE 'shown after [0-9]+ ms' <<<"$out" | grep -oE '[0-9]+')")
-    rss="$(grep 'Maximum resident set size' <<<"$out" | grep -oE '[0-9]+')"
-    [ "${rss:-0}" -gt "$peak" ] && peak="$rss"
-  done
-  printf '%-14s median %4s ms to shown  (runs: %s)  peak RSS %6d KiB\n' \
-    "$name" "$(printf '%s\n' "${times[@]}" | median)" "${times[*]}" "$peak"
+run() {  # prints "<ms to first paint> <peak RSS KiB>" for one run of the command
+  local out
+  out="$( { /usr/bin/time -v "$@" ; } 2>&1 )"
+  printf '%s %s\n' "$(grep -oE 'painted after [0-9]+ ms' <<<"$out" | grep -oE '[0-9]+' || echo NA)" \
+    "$(grep 'Maximum resident set size' <<<"$out" | grep -oE '[0-9]+')"
 }
 
-echo "platform: ${QT_QPA_PLATFORM:-xcb (Xvfb)}, $RUNS runs each"
-FRB_QUIT_WHEN_SHOWN=1 measure "frb" "$GAME"
-measure "empty window" "$BUILD/empty_window"
+echo "platform: ${QT_QPA_PLATFORM:-xcb (Xvfb)}, $RUNS runs each, game and empty window in turn"
+# One run of each first, not counted: the files are in the cache afterwards.
+FRB_QUIT_WHEN_PAINTED=1 run "$GAME" >/dev/null
+run "$BUILD/empty_window" >/dev/null
+game=() empty=() ratio=() gpeak=0 epeak=0
+for _ in $(seq "$RUNS"); do
+  read -r gt gr < <(FRB_QUIT_WHEN_PAINTED=1 run "$GAME")
+  read -r et er < <(run "$BUILD/empty_window")
+  [ "$gt" = NA ] || [ "$et" = NA ] && { echo "a run painted nothing (game: $gt, empty: $et)"; exit 1; }
+  game+=("$gt"); empty+=("$et")
+  ratio+=("$(awk -v a="$gt" -v b="$et" 'BEGIN {printf "%.3f", a / (b > 0 ? b : 1)}')")
+  [ "$gr" -gt "$gpeak" ] && gpeak="$gr"
+  [ "$er" -gt "$epeak" ] && epeak="$er"
+done
+printf '%-14s median %4s ms to the first painted frame  (runs: %s)  peak RSS %6d KiB\n' \
+  frb "$(printf '%s\n' "${game[@]}" | median)" "${game[*]}" "$gpeak"
+printf '%-14s median %4s ms to the first painted frame  (runs: %s)  peak RSS %6d KiB\n' \
+  "empty window" "$(printf '%s\n' "${empty[@]}" | median)" "${empty[*]}" "$epeak"
+printf 'median ratio game / empty window, pair by pair: %s  (pairs: %s)\n' \
+  "$(printf '%s\n' "${ratio[@]}" | median)" "${ratio[*]}"

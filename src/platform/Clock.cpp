@@ -29,10 +29,6 @@ void runLoop(QEventLoop& loop) {
     if (loop.exec() == -1) gStopping = true;
 }
 
-// A predicate that nobody announces through wakeWaiters() is still seen
-// within this many milliseconds.
-constexpr int kSafetyMs = 25;
-
 QElapsedTimer& elapsed() {
     static QElapsedTimer t = [] {
         QElapsedTimer e;
@@ -146,7 +142,9 @@ void Pacer::restart() { due_ = static_cast<double>(Clock::now()); }
 
 void Pacer::wait(long long yields) {
     const double now = static_cast<double>(Clock::now());
-    due_ = std::max(due_, now) + static_cast<double>(yields) * slice_ / 1000.0;
+    const double step = static_cast<double>(yields) * slice_ / 1000.0;
+    due_ += step;
+    if (due_ < now) due_ = now + step;
     Clock::sleepMs(static_cast<int>(std::floor(due_ - now)));
 }
 
@@ -158,13 +156,12 @@ void waitUntil(const std::function<bool()>& pred) {
             if (gStopping) return;
             continue;
         }
+        // Sleeps until something wakes it: every change of a waited-for flag
+        // calls wakeWaiters(), and quitting ends every running loop. A timer
+        // here would wake the program for nothing while the player thinks.
         Clock::Nest nest;
         QEventLoop loop;
         gWaiters.push_back(&loop);
-        QTimer safety;
-        safety.setSingleShot(true);
-        QObject::connect(&safety, &QTimer::timeout, &loop, &QEventLoop::quit);
-        safety.start(kSafetyMs);
         runLoop(loop);
         gWaiters.erase(std::remove(gWaiters.begin(), gWaiters.end(), &loop), gWaiters.end());
         if (gStopping || QCoreApplication::closingDown()) return;

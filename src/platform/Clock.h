@@ -67,8 +67,11 @@ private:
 };
 
 // Paces a run of steps by counted yields, each costing a fixed slice of
-// time on the game clock, so the pace is the same on every machine. A step
-// that starts late does not make the next ones hurry.
+// time on the game clock, so the pace is the same on every machine. The
+// deadlines are absolute: a sleep that wakes late (they all do, by a little)
+// is made up by a shorter next step, so a scene lasts its nominal time. A
+// step that starts later than its whole own length (the loop was held up)
+// counts afresh from then instead of making many steps hurry.
 class Pacer {
 public:
     explicit Pacer(double microsPerYield) : slice_(microsPerYield) {}
@@ -83,7 +86,8 @@ private:
 };
 
 // Blocks in a nested event loop until pred() holds. The predicate is checked
-// again whenever wakeWaiters() is called and after a short safety interval.
+// again only when wakeWaiters() is called (or the application quits), so
+// whatever can make it true must call wakeWaiters().
 void waitUntil(const std::function<bool()>& pred);
 // Code that changes a flag some caller may be waiting for calls this.
 void wakeWaiters();

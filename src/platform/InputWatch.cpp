@@ -28,13 +28,20 @@ bool InputWatch::eventFilter(QObject* watched, QEvent* event) {
         auto* k = static_cast<QKeyEvent*>(event);
         // A held key repeats its press; it still went down only once.
         if (k->key() != Qt::Key_F1 || k->isAutoRepeat()) break;
-        if (event->type() == QEvent::KeyPress) f1_.press();
-        else f1_.release();
+        if (event->type() == QEvent::KeyPress) {
+            f1_.press();
+            if (pressHook_) pressHook_();
+        } else {
+            f1_.release();
+        }
         break;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) right_.press();
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            right_.press();
+            if (pressHook_) pressHook_();
+        }
         break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) right_.release();

@@ -8,6 +8,8 @@
 // presses it).
 #include <QObject>
 
+#include <functional>
+
 #include "platform/base/AsyncKey.h"
 
 namespace frb {
@@ -23,6 +25,18 @@ public:
 
     // The key's state bits (AsyncKey), clearing its "pressed since" half.
     int query(Key key);
+    // A key is down or has a press nobody has looked at yet: a poll would
+    // still see something.
+    bool active() const { return f1_.active() || right_.active(); }
+    // Counts both keys as up: for when the window hides under the pointer
+    // and their releases will never reach it.
+    void forgetHeld() {
+        f1_.release();
+        right_.release();
+    }
+    // Told about every press (not its repeats), so a poll can start then
+    // instead of running all the time.
+    void setPressHook(std::function<void()> hook) { pressHook_ = std::move(hook); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +46,7 @@ private:
     AsyncKey f1_;
     AsyncKey right_;
     bool installed_ = false;
+    std::function<void()> pressHook_;
 };
 
 }  // namespace frb

@@ -15,6 +15,7 @@ namespace frb {
 
 namespace {
 std::optional<bool> gForceSilent;
+bool gForceNoOutput = false;
 std::unique_ptr<Media>& instance() {
     static std::unique_ptr<Media> m;
     return m;
@@ -41,16 +42,21 @@ Media& Media::players() {
 
 void Media::forceSilent(bool silent) { gForceSilent = silent; }
 
+void Media::forceNoOutput(bool none) { gForceNoOutput = none; }
+
 void Media::reset() { instance().reset(); }
 
 Media::Media() : impl_(std::make_unique<Impl>()) {
-    if (gForceSilent) {
+    if (gForceNoOutput) {
+        noOutput_ = true;
+    } else if (gForceSilent) {
         silent_ = *gForceSilent;
     } else {
         const QString platform = QGuiApplication::platformName();
-        silent_ = platform == "offscreen" || platform == "minimal" ||
-                  QMediaDevices::audioOutputs().isEmpty();
+        silent_ = platform == "offscreen" || platform == "minimal";
+        noOutput_ = !silent_ && QMediaDevices::audioOutputs().isEmpty();
     }
+    if (noOutput_) silent_ = true;
     if (silent_) return;
     for (auto& s : impl_->chans) {
         s.out = std::make_unique<QAudioOutput>();
@@ -101,7 +107,7 @@ bool Media::setLoop(int p, bool loop) {
 bool Media::play(int p) {
     if (!valid(p)) return false;
     auto& s = impl_->chans[p];
-    if (s.file.empty()) return false;
+    if (s.file.empty() || noOutput_) return false;
     if (s.player) {
         // No multimedia backend, or the file could not be opened.
         if (!s.player->isAvailable() || s.player->error() != QMediaPlayer::NoError) return false;

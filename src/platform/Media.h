@@ -1,8 +1,9 @@
 #pragma once
 // The four sound players of the game. Each plays one file, once or over and
 // over, at a volume in hundredths of a decibel. A real backend sits on Qt
-// Multimedia; the silent one (tests, headless runs, no audio device) checks
-// the same things and plays nothing.
+// Multimedia; the silent one (tests, headless runs) checks the same things
+// and plays nothing. On a desktop without any sound output nothing can be
+// heard, so there every play reports failure and the game turns its sound off.
 #include <array>
 #include <memory>
 #include <string>
@@ -19,8 +20,12 @@ public:
 
     static Media& players();
     // Chooses the backend for players created from now on; the default is
-    // silent under the offscreen platform or when no audio output exists.
+    // silent under the offscreen platform, and without sound when no audio
+    // output exists.
     static void forceSilent(bool silent);
+    // Players created from now on act as on a machine without sound output
+    // (tests); false goes back to looking for one.
+    static void forceNoOutput(bool none);
     // Drops the players (the next players() call makes them anew).
     static void reset();
 
@@ -33,6 +38,8 @@ public:
     void stopAll();  // in the order the main window's close uses
 
     bool isSilent() const { return silent_; }
+    // No sound output: every play fails.
+    bool hasNoOutput() const { return noOutput_; }
     bool isPlaying(int player) const;
     int volume(int player) const;
     std::string file(int player) const;
@@ -47,6 +54,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool silent_ = true;
+    bool noOutput_ = false;
 };
 
 }  // namespace frb

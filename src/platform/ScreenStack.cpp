@@ -43,7 +43,11 @@ std::vector<Screen*> ScreenStack::screens() const {
 
 void ScreenStack::adopt(std::type_index t, Screen* s) {
     stack_.push_back({t, s});
-    QObject::connect(s, &QObject::destroyed, [this, s] { forget(s); });
+    QObject::connect(s, &QObject::destroyed, [this, s] {
+        forget(s);
+        // A caller may be waiting for the screen itself to be gone.
+        wakeWaiters();
+    });
 }
 
 void ScreenStack::forget(Screen* s) {
@@ -67,11 +71,17 @@ Screen* ScreenStack::raise(Screen* s) {
 
 void ScreenStack::close(Screen* s) {
     if (!s || !contains(s)) return;
+    // A screen closed under another one uncovers nothing: the handler has
+    // already shown (and so activated) the screen now on top.
+    const bool wasTop = top() == s;
     forget(s);
     s->hide();
     s->deleteLater();
-    if (Screen* uncovered = top()) {
-        pending_.push_back({uncovered, Clock::nesting()});
+    // Someone may be waiting for this screen to go (a question box, a match).
+    wakeWaiters();
+    Screen* uncovered = wasTop ? top() : nullptr;
+    if (uncovered) {
+        pending_.push_back({uncovered, Clock::nesting(), uncovered->activationCount()});
         if (!flushQueued_) {
             flushQueued_ = true;
             QTimer::singleShot(0, [this] { flushPending(); });
@@ -90,6 +100,9 @@ void ScreenStack::flushPending() {
             keep.push_back(p);
             continue;
         }
+        // Shown again since the close (the handler raised it itself): it
+        // has had its activation and must not get a second one.
+        if (p.screen->activationCount() != p.activations) continue;
         if (p.screen == top() &&
             std::find(run.begin(), run.end(), p.screen) == run.end())
             run.push_back(p.screen);
@@ -104,6 +117,7 @@ void ScreenStack::closeAll() {
     std::vector<Entry> all = stack_;
     stack_.clear();
     for (const Entry& e : all) delete e.screen;
+    wakeWaiters();
 }
 
 }  // namespace frb

@@ -39,7 +39,9 @@ public:
     }
 
     // Unloads the screen. The one it uncovers is activated once the running
-    // handler is back in the event loop, and only if it is still on top then.
+    // handler is back in the event loop, and only if it is still on top then
+    // and has not been activated in between (shown again by that handler).
+    // Closing a screen that is not on top uncovers nothing.
     void close(Screen* s);
     Screen* top() const;
     bool contains(const Screen* s) const;
@@ -65,6 +67,7 @@ private:
     struct Pending {
         QPointer<Screen> screen;
         int nesting;
+        int activations;  // the screen's activation count at the close
     };
     QWidget* host_ = nullptr;
     std::vector<Entry> stack_;  // bottom first

@@ -2,7 +2,9 @@
 // driven through real key and mouse events and the ticks of Timer1.
 #include <gtest/gtest.h>
 
+
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -28,6 +30,13 @@ using test::click;
 using test::clickItem;
 using test::grab;
 using test::settle;
+
+// Real time passing with the event loop running, so real timers tick.
+void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 void sendKey(QWidget* w, QEvent::Type type, bool autoRepeat = false) {
     QKeyEvent e(type, Qt::Key_F1, Qt::NoModifier, QString(), autoRepeat);
@@ -265,6 +274,58 @@ TEST_F(HelpTrayTest, TimerOneTicksTheKeys) {
     sendKey(start_, QEvent::KeyRelease);
     settle();
     EXPECT_NE(help(), nullptr);
+}
+
+// With the boss key on, Timer1 sleeps until a key goes down and stops once
+// every key is up and every press has been looked at; in between it ticks
+// as always, so a held key still acts once.
+TEST_F(HelpTrayTest, TimerOneRunsOnlyFromAPressUntilTheKeysAreUp) {
+    auto* timer1 = window_->findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer1, nullptr);
+    // On, as the start screen sets it again when the help closes.
+    game().Bosstaste = 1;
+    window_->setTimer1Interval(10);
+    EXPECT_EQ(window_->timer1Interval(), 10);
+    EXPECT_FALSE(timer1->isActive()) << "nothing to look at yet";
+
+    sendKey(start_, QEvent::KeyPress);
+    EXPECT_TRUE(timer1->isActive());
+    runFor(60);  // several real ticks while F1 is held
+    EXPECT_NE(help(), nullptr);
+    EXPECT_TRUE(timer1->isActive()) << "still held";
+    stack().close(help());
+    sendKey(start_, QEvent::KeyPress, true);
+    runFor(40);
+    settle();
+    EXPECT_EQ(help(), nullptr) << "a held key acts once";
+    sendKey(start_, QEvent::KeyRelease);
+    runFor(40);
+    EXPECT_FALSE(timer1->isActive()) << "every key up: the ticks stop";
+
+    // A quick press and release between two ticks is still looked at once.
+    sendKey(start_, QEvent::KeyPress);
+    sendKey(start_, QEvent::KeyRelease);
+    EXPECT_TRUE(timer1->isActive());
+    runFor(40);
+    EXPECT_FALSE(timer1->isActive());
+    EXPECT_EQ(help(), nullptr);
+
+    // The boss key hides the window under the pointer, so the button's
+    // release never comes: the ticks stop all the same.
+    rightPress(start_);
+    EXPECT_TRUE(timer1->isActive());
+    runFor(40);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_FALSE(timer1->isActive());
+    Form1::mnMsgShowClick();
+    settle();
+
+    game().Bosstaste = 0;
+    window_->setTimer1Interval(0);
+    rightPress(start_);
+    EXPECT_FALSE(timer1->isActive()) << "the boss key is off";
+    rightRelease(start_);
+    window_->timer1Tick();
 }
 
 TEST_F(HelpTrayTest, RightButtonHidesTheProgramSilencedWithTheIconAndAnzeigenBringsItBack) {

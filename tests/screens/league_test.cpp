@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <functional>
 
 #include <QDir>
 #include <QFile>
@@ -673,6 +674,37 @@ TEST_F(LeagueScreens, HubWeiterOpensThePlanOfTheNextDaysCompetition) {
         EXPECT_EQ(screenNames(), (std::vector<std::string>{"Saisonmenu", c.screen}));
         EXPECT_EQ(game().*c.flag, kTrue);
         EXPECT_EQ(game().SaisonkalenderPosition, 4) << "only the plan screen's match moves the calendar";
+    }
+}
+
+// The hub will make draws when it is activated: every road back to it from
+// a screen over it activates it exactly once, also where the handler closes
+// its screen and shows the hub in one go.
+TEST_F(LeagueScreens, EveryRoadBackActivatesTheHubOnce) {
+    struct Case {
+        const char* road;
+        std::function<Screen*()> open;
+        bool weiter;  // "weiter" rather than "<"
+    } cases[] = {
+        {"TorTabelle <", [] { return stack().show<TorTabelle>(); }, false},
+        {"TorTabelle weiter", [] { return stack().show<TorTabelle>(); }, true},
+        {"Tabelle <", [] { return stack().show<Tabelle>(); }, false},
+        {"Tabelle weiter", [] { return stack().show<Tabelle>(); }, true},
+        {"Save <", [] { return stack().show<Save>(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        auto* hub = stack().show<Saisonmenu>();
+        Screen* over = c.open();
+        ASSERT_NE(over, nullptr);
+        settle();
+        const int before = hub->activationCount();
+        click(c.weiter ? over->button(0) : over->endButton(0));
+        settle();
+        EXPECT_EQ(screenNames(), std::vector<std::string>{"Saisonmenu"});
+        EXPECT_EQ(hub->activationCount(), before + 1);
+        test::freshStart();
+        prepareSeason(game());
     }
 }
 

@@ -285,7 +285,7 @@ TEST_F(MatchScreensTest, SetUpListsAndButtons) {
     settle();
     auto* settings = dynamic_cast<Einstellungen*>(stack().top());
     ASSERT_NE(settings, nullptr) << "top is " << topName().toStdString();
-    click(settings->endButton(0));
+    click(settings->button(0));  // "übernehmen"
     settle();
     EXPECT_EQ(stack().top(), s);
     EXPECT_EQ(game().KarriereModus, 0) << "every activation clears the career flag";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 
@@ -38,17 +39,29 @@ TEST(Wait, ReturnsWhenAQueuedEventSetsTheFlag) {
     EXPECT_LE(checks, 3);
 }
 
-TEST(Wait, BlocksInsteadOfSpinningWhenNobodyWakesIt) {
-    bool flag = false;
-    int checks = 0;
-    // Set later without a wake-up: only the safety interval notices it.
-    QTimer::singleShot(120, [&] { flag = true; });
-    waitUntil([&] {
-        ++checks;
-        return flag;
-    });
-    EXPECT_TRUE(flag);
-    EXPECT_LT(checks, 20) << "a spinning wait looks thousands of times";
+// A wait sleeps until it is woken: no spinning and no timer looking at the
+// flag in between, on real time as on virtual time.
+TEST(Wait, SleepsUntilWokenWithoutLookingInBetween) {
+    for (bool instant : {false, true}) {
+        SCOPED_TRACE(instant ? "virtual time" : "real time");
+        Clock::setInstant(instant);
+        bool flag = false;
+        int checks = 0;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer::singleShot(150, [&] {
+            flag = true;
+            wakeWaiters();
+        });
+        waitUntil([&] {
+            ++checks;
+            return flag;
+        });
+        EXPECT_TRUE(flag);
+        EXPECT_GE(waited.elapsed(), 140);
+        EXPECT_LE(checks, 2) << "only the first look and the one after the wake-up";
+    }
+    Clock::setInstant(true);
 }
 
 TEST(Wait, NestedWaitsEachEndOnTheirOwnFlag) {
@@ -128,6 +141,32 @@ TEST(ClockTest, TimersOnVirtualTimeTickInDeadlineOrder) {
     minute.setInterval(0);
 }
 
+// A shot of 45 frames lasts its nominal length however late each sleep
+// wakes, as long as no wake-up is later than a frame.
+TEST(ClockTest, PacerKeepsAShotAtItsNominalLengthWithLateWakeUps) {
+    ASSERT_TRUE(Clock::instant());
+    struct Case {
+        const char* name;
+        std::vector<int> lateMs;  // repeated over the frames
+    } cases[] = {
+        {"on time", {0}},
+        {"a little late every time", {1}},
+        {"late by turns", {0, 3, 1, 7}},
+        {"nearly a frame late", {69}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pacer pacer(14);
+        pacer.restart();
+        const std::int64_t t0 = Clock::now();
+        for (int f = 0; f < 45; ++f) {
+            if (f > 0) Clock::sleepMs(c.lateMs[static_cast<std::size_t>(f) % c.lateMs.size()]);
+            pacer.wait(5001);
+        }
+        EXPECT_EQ(Clock::now() - t0, 3150) << "45 frames of 5001 yields at 14 us";
+    }
+}
+
 // Counted yields cost a fixed slice each, fractions carried on; a step that
 // starts late waits its own share and no less.
 TEST(ClockTest, PacerSpendsAFixedSliceForEachYield) {
@@ -187,6 +226,33 @@ TEST(MediaTest, FailuresAreReportedNotThrown) {
     EXPECT_TRUE(m.isPlaying(Media::MediaPlayer1));
     m.stopAll();
     EXPECT_FALSE(m.isPlaying(Media::MediaPlayer1));
+    QFile::remove("tone.mp3");
+}
+
+// Forced silence (tests) plays as if heard; a machine without any sound
+// output cannot play at all and says so, while the rest still checks out.
+TEST(MediaTest, WithoutSoundOutputEveryPlayFails) {
+    QFile f("tone.mp3");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const std::string present = QDir::current().filePath("tone.mp3").toStdString();
+    for (bool noOutput : {false, true}) {
+        SCOPED_TRACE(noOutput ? "no sound output" : "forced silent");
+        Media::forceNoOutput(noOutput);
+        Media::reset();
+        Media& m = Media::players();
+        EXPECT_EQ(m.hasNoOutput(), noOutput);
+        EXPECT_TRUE(m.setFile(Media::MediaPlayer10, present));
+        EXPECT_TRUE(m.setVolume(Media::MediaPlayer10, -1500));
+        for (int p : {Media::MediaPlayer1, Media::MediaPlayer2, Media::MediaPlayer3, Media::MediaPlayer10}) {
+            m.setFile(p, present);
+            EXPECT_EQ(m.play(p), !noOutput) << p;
+            EXPECT_EQ(m.isPlaying(p), !noOutput) << p;
+        }
+        m.stopAll();
+    }
+    Media::forceNoOutput(false);
+    Media::reset();
     QFile::remove("tone.mp3");
 }
 
@@ -296,6 +362,27 @@ TEST_F(StackTest, CloseThisOpenThatSkipsTheScreenInBetween) {
         EXPECT_EQ(s->activations, 1) << c.name;
         EXPECT_EQ(stack().top(), s) << c.name;
         test::freshStart();
+    }
+}
+
+// Closing the screen a caller waits on wakes it, one by one or all at once,
+// whether it waits for the screen to leave the stack or to be deleted.
+TEST_F(StackTest, ClosingAScreenWakesWhoWaitsForIt) {
+    for (bool all : {false, true}) {
+        for (bool deleted : {false, true}) {
+            SCOPED_TRACE(std::string(all ? "closeAll" : "close") + (deleted ? ", deleted" : ", off the stack"));
+            stack().setHost(&host_);
+            QPointer<ScreenA> a = stack().show<ScreenA>();
+            QTimer::singleShot(50, [&] {
+                if (all) stack().closeAll();
+                else stack().close(a);
+            });
+            if (deleted) waitUntil([&] { return a.isNull(); });
+            else waitUntil([&] { return !stack().find<ScreenA>(); });
+            EXPECT_FALSE(stack().find<ScreenA>());
+            if (deleted) EXPECT_TRUE(a.isNull());
+            test::freshStart();
+        }
     }
 }
 

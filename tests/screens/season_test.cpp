@@ -277,12 +277,9 @@ TEST_F(SeasonScreens, ALeagueSeasonDayByDayFromTheHubToItsEnd) {
             EXPECT_EQ(g.StaerkeAngepasst, kFalse);
         }
     }
-    // The same count every day. The table's "weiter" shows the hub and then
-    // closes; whether that close activates the hub a second time is the
-    // screen stack's rule, which is moving to "once".
-    for (int n : aktivierungenProTag) EXPECT_EQ(n, aktivierungenProTag.front());
-    EXPECT_GE(aktivierungenProTag.front(), 1);
-    EXPECT_LE(aktivierungenProTag.front(), 2);
+    // One activation a day: the table's "weiter" shows the hub before it
+    // closes, and that close uncovers nothing more.
+    for (int n : aktivierungenProTag) EXPECT_EQ(n, 1);
     EXPECT_FALSE(meldungen.empty()) << "a four-club season settles something early";
 
     // The calendar is complete: "Saisonergebnis" in the place of "weiter".
@@ -518,7 +515,11 @@ TEST_F(SeasonScreens, HubCrestStatusClicksTitleMarkersAndRoads) {
         click(w.gross ? hub->bigButton(w.button) : hub->button(w.button));
         settle();
         EXPECT_EQ(screenNames(), (std::vector<std::string>{"Saisonmenu", w.screen}));
-        click(stack().top()->endButton(0));
+        // The settings page has no "<": "übernehmen" leaves it.
+        Screen* oben = stack().top();
+        ImageButton* zurueck = std::string(w.screen) == "Einstellungen" ? oben->button(0) : oben->endButton(0);
+        ASSERT_NE(zurueck, nullptr);
+        click(zurueck);
         EXPECT_EQ(top<Saisonmenu>(), hub);
     }
 }

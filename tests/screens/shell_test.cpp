@@ -64,7 +64,9 @@ TEST_F(ShellTest, StartUpShowsTheStartScreenWithVersionAndButtons) {
     auto* s = dynamic_cast<Startbildschirm*>(stack().top());
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(Form2::loaded());
-    EXPECT_EQ(Media::players().volume(Media::MediaPlayer10), -600);
+    EXPECT_EQ(Media::players().volume(Media::MediaPlayer1), -600);
+    // The music player takes the stored volume as soon as the settings are read.
+    EXPECT_EQ(Media::players().volume(Media::MediaPlayer10), game().Volume);
     EXPECT_EQ(window_->size(), QSize(708, 508));
     EXPECT_TRUE(window_->windowFlags() & Qt::FramelessWindowHint);
     // No settings file here: the game runs with the delivered ones, a
@@ -157,11 +159,13 @@ TEST_F(ShellTest, BackgroundMusicThatCannotStartSilencesTheGame) {
         const char* name;
         bool fileThere;
         int volume;
+        bool noOutput;
         bool playing;
     } cases[] = {
-        {"missing file", false, -1500, false},
-        {"volume the player refuses", true, -20000, false},
-        {"plays", true, -1500, true},
+        {"missing file", false, -1500, false, false},
+        {"volume the player refuses", true, -20000, false, false},
+        {"no sound output", true, -1500, true, false},
+        {"plays", true, -1500, false, true},
     };
     startScreen();
     for (const Case& c : cases) {
@@ -175,7 +179,10 @@ TEST_F(ShellTest, BackgroundMusicThatCannotStartSilencesTheGame) {
         game().Music = 1;
         game().Sound = 1;
         game().Volume = c.volume;
+        Media::forceNoOutput(c.noOutput);
+        Media::reset();
         startScreen();
+        Media::forceNoOutput(false);
         EXPECT_EQ(Media::players().isPlaying(Media::MediaPlayer10), c.playing) << c.name;
         EXPECT_EQ(game().Music, c.playing ? 1 : 0) << c.name;
         EXPECT_EQ(game().Sound, c.playing ? 1 : 0) << c.name;
@@ -183,6 +190,7 @@ TEST_F(ShellTest, BackgroundMusicThatCannotStartSilencesTheGame) {
             EXPECT_EQ(Media::players().volume(Media::MediaPlayer10), c.volume);
         }
         Media::players().stopAll();
+        Media::reset();
     }
     QFile::remove("sounds/background.mp3");
 }
@@ -398,7 +406,7 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         int button;
         const char* screen;
         const char* title;
-        int back;  // index of the screen's "<"
+        int back;  // index of the screen's "<" (the settings page has none)
     } cases[] = {
         {0, "Testspielstart", "Freundschaftsspiel", 0},
         {1, "Saisonoptionen", "Neue Saison", 13},
@@ -415,10 +423,12 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->objectName(), c.screen);
         EXPECT_EQ(text(top, "labTitel"), QString::fromUtf8(c.title));
-        ASSERT_NE(top->endButton(c.back), nullptr) << c.screen;
-        click(top->endButton(c.back));
+        // The settings page has no "<": "übernehmen" leaves it.
+        ImageButton* back = c.button == 3 ? top->button(0) : top->endButton(c.back);
+        ASSERT_NE(back, nullptr) << c.screen;
+        click(back);
         settle();
-        EXPECT_EQ(stack().top(), menu) << "\"<\" on " << c.screen << " uncovers the menu";
+        EXPECT_EQ(stack().top(), menu) << "leaving " << c.screen << " uncovers the menu";
         EXPECT_EQ(stack().screens().size(), 1u) << c.screen;
     }
 }

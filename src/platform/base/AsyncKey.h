@@ -24,6 +24,9 @@ public:
         return state;
     }
 
+    // Down now or pressed since the last look, without clearing anything.
+    bool active() const { return down_ || pressed_; }
+
 private:
     bool down_ = false;
     bool pressed_ = false;

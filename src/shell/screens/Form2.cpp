@@ -1,5 +1,7 @@
 #include "shell/screens/Form2.h"
 
+#include <QDir>
+
 #include "platform/Media.h"
 
 namespace frb {
@@ -19,5 +21,14 @@ void Form2::load() {
 }
 
 bool Form2::loaded() { return gLoaded; }
+
+bool Form2::startMusic(int volume) {
+    Media& m = Media::players();
+    const std::string file = QDir::current().filePath("sounds/background.mp3").toStdString();
+    const bool ok = m.setFile(Media::MediaPlayer10, file) && m.setVolume(Media::MediaPlayer10, volume) &&
+                    m.play(Media::MediaPlayer10);
+    if (!ok) m.stop(Media::MediaPlayer10);
+    return ok;
+}
 
 }  // namespace frb

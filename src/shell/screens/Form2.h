@@ -6,6 +6,9 @@ struct Form2 {
     // Sets up the players at their starting volume; the crowd and the music loop.
     static void load();
     static bool loaded();
+    // The background music from its start at the given volume; on a failure
+    // the player is stopped again and false comes back.
+    static bool startMusic(int volume);
 };
 
 }  // namespace frb

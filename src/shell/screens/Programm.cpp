@@ -26,6 +26,7 @@ Programm::Programm() {
         return Screen::PanelStyle{static_cast<std::uint32_t>(g.AlphaFarbCode), g.AlphaBlending};
     });
     InputWatch::instance().install();
+    InputWatch::instance().setPressHook([this] { startTimer1IfNeeded(); });
     timer1_.setParent(this);
     timer1_.setObjectName("Timer1");
     connect(&timer1_, &QTimer::timeout, this, &Programm::timer1Tick);
@@ -36,20 +37,24 @@ Programm::~Programm() {
     stack.closeAll();
     // Screens shown later must not be made children of a window that is gone.
     if (stack.host() == client()) stack.setHost(nullptr);
-    if (gInstance == this) gInstance = nullptr;
+    if (gInstance == this) {
+        gInstance = nullptr;
+        InputWatch::instance().setPressHook(nullptr);
+    }
 }
 
 Programm* Programm::instance() { return gInstance; }
 
 void Programm::setTimer1Interval(int ms) {
-    if (ms <= 0) {
-        timer1_.stop();
-        return;
-    }
-    timer1_.start(ms);
+    timer1Interval_ = ms > 0 ? ms : 0;
+    timer1_.stop();
+    startTimer1IfNeeded();
 }
 
-int Programm::timer1Interval() const { return timer1_.isActive() ? timer1_.interval() : 0; }
+void Programm::startTimer1IfNeeded() {
+    if (timer1Interval_ == 0 || !InputWatch::instance().active()) return;
+    if (!timer1_.isActive() || timer1_.interval() != timer1Interval_) timer1_.start(timer1Interval_);
+}
 
 void Programm::timer1Tick() {
     // Both are looked at on every tick, also while minimised: a press made
@@ -59,6 +64,7 @@ void Programm::timer1Tick() {
     // A hidden window (in the tray) does not count as minimised.
     if (keys.query(InputWatch::F1) == kPressedNow && !isMinimized()) ScreenStack::instance().show<Hilfe>();
     if (keys.query(InputWatch::RightButton) == kPressedNow && !isMinimized()) bossKey();
+    if (!keys.active()) timer1_.stop();
 }
 
 void Programm::bossKey() {
@@ -69,6 +75,9 @@ void Programm::bossKey() {
         bossMinimised_ = true;
         showMinimized();
     }
+    // The button that hid the window is let go somewhere else; without this
+    // the look at the keys would go on for as long as the game stays hidden.
+    InputWatch::instance().forgetHeld();
     Media& m = Media::players();
     for (int p : {Media::MediaPlayer1, Media::MediaPlayer2, Media::MediaPlayer3, Media::MediaPlayer10}) m.stop(p);
     if (tray) Form1::load();

@@ -1,6 +1,7 @@
 #include "shell/screens/Spielstand.h"
 
 #include "league/screens/Tabelle.h"
+#include "platform/Clock.h"
 #include "platform/ScreenStack.h"
 #include "season/screens/Saisonmenu.h"
 #include "shell/screens/Hauptmenu.h"
@@ -11,7 +12,10 @@ namespace frb {
 
 bool SpielstandSpeichern() {
     GameState& g = game();
-    if (SpielstandSpeichern(g)) return true;
+    if (SpielstandSpeichern(g)) {
+        wakeWaiters();
+        return true;
+    }
     // The wording goes by the name alone, also for "autosave" typed by hand.
     if (g.Spielstandname == "autosave")
         frage("Fehler beim Auto-Speichern!", "Beim automatischen Speichern der Daten ist ein Fehler aufgetreten!",
@@ -19,6 +23,7 @@ bool SpielstandSpeichern() {
     else
         frage("Fehler beim Speichern!", "Beim Speichern der Daten ist ein Fehler aufgetreten!", true, false);
     g.SpeichernFertig = kTrue;
+    wakeWaiters();
     return false;
 }
 

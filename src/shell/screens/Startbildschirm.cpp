@@ -1,17 +1,17 @@
 #include "shell/screens/Startbildschirm.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QPainter>
-#include <QUrl>
 
 #include "editor/screens/Internetupdate.h"
 #include "platform/Clock.h"
 #include "platform/Media.h"
 #include "platform/Pictures.h"
 #include "platform/ScreenStack.h"
+#include "platform/UrlOpener.h"
 #include "shell/StateFiles.h"
+#include "shell/screens/Form2.h"
 #include "shell/screens/Hauptmenu.h"
 #include "shell/screens/Message.h"
 #include "shell/screens/Programm.h"
@@ -78,6 +78,9 @@ void Startbildschirm::Load() {
     GameState& g = game();
     g.StaerkeAngepasst = 0;
     EinstellungenLaden(g);
+    // The music player starts at the holder's -6 dB; left there, a settings
+    // page left with the music off would store that over the file's volume.
+    Media::players().setVolume(Media::MediaPlayer10, g.Volume);
 }
 
 void Startbildschirm::Activate() {
@@ -123,13 +126,8 @@ bool Startbildschirm::teamsLesen(GameState& g) {
 
 void Startbildschirm::startMusic() {
     GameState& g = game();
-    Media& m = Media::players();
-    const std::string file = QDir::current().filePath("sounds/background.mp3").toStdString();
-    const bool ok = m.setFile(Media::MediaPlayer10, file) && m.setVolume(Media::MediaPlayer10, g.Volume) &&
-                    m.play(Media::MediaPlayer10);
-    if (!ok) {
+    if (!Form2::startMusic(g.Volume)) {
         // Silent for the rest of the run, unless switched on again in the settings.
-        m.stop(Media::MediaPlayer10);
         g.Music = 0;
         g.Sound = 0;
     }
@@ -155,7 +153,7 @@ void Startbildschirm::endButtonReleased(int index) {
 
 bool Startbildschirm::eventFilter(QObject* o, QEvent* e) {
     if (o == label7_ && e->type() == QEvent::MouseButtonRelease) {
-        QDesktopServices::openUrl(QUrl(QString::fromLatin1(homePage())));
+        openUrl(homePage());
         return true;
     }
     return Screen::eventFilter(o, e);

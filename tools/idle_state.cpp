@@ -1,0 +1,120 @@
+// Brings the game into one of the states a player leaves it waiting in and
+// then just sits there, so tools/idle_measure.sh can watch what the program
+// costs while nothing happens:
+//   idle_state start|hub|question|match
+// start     the start screen, as the game comes up
+// hub       the season hub of a league season with the delivered clubs
+// question  a question box waiting for its answer
+// match     a watched friendly waiting at "weiter" after its first chance
+// The shipped settings hold, with the boss key on. "ready" goes to stdout
+// once the state is reached.
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "match/MatchScreens.h"
+#include "match/screens/Game.h"
+#include "platform/Pictures.h"
+#include "platform/ScreenStack.h"
+#include "season/screens/Saisonmenu.h"
+#include "shell/screens/Message.h"
+#include "shell/screens/Programm.h"
+#include "state/GameState.h"
+
+namespace {
+
+// Says which screen is on top, so a state that went wrong shows.
+void ready() {
+    const frb::Screen* top = frb::ScreenStack::instance().top();
+    std::printf("ready: %s on top\n", top ? qPrintable(top->objectName()) : "nothing");
+    std::fflush(stdout);
+}
+
+// A one-league season of the delivered first-division clubs, the first of them the user's.
+void prepareSeason(frb::GameState& g) {
+    int n = 0;
+    for (int c = 1; c <= frb::kClubCount && n < 18; ++c)
+        if (g.Teams[c].Liga == 1) g.Ligateams[++n] = static_cast<frb::Int16>(c);
+    g.Saisonname = "Leerlauf";
+    g.LigaAktiv = frb::kTrue;
+    g.AnzahlTeams = static_cast<frb::Int16>(n);
+    g.AnzahlRunden = 2;
+    g.AnzahlSpieltage = static_cast<frb::Int16>(2 * (n - 1));
+    g.AnzahlLigen = 1;
+    g.EigenesTeam = g.Ligateams[1];
+    g.EigeneSchluesselzahl = 1;
+    g.EigeneLiga = 1;
+    g.SaisonkalenderLaenge = g.AnzahlSpieltage;
+    for (int d = 1; d <= g.SaisonkalenderLaenge; ++d) g.Saisonkalender[d] = 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString state = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (state != "start" && state != "hub" && state != "question" && state != "match") {
+        std::fprintf(stderr, "usage: idle_state start|hub|question|match\n");
+        return 2;
+    }
+    frb::installFontSubstitutes();
+    QDir::setCurrent(QStringLiteral(FRB_DATA_DIR));
+
+    frb::Programm w;
+    w.show();
+    frb::ScreenStack& stack = frb::ScreenStack::instance();
+    frb::GameState& g = frb::game();
+
+    // Waits for the start screen (it reads the settings and the clubs), then
+    // builds the state on top of it.
+    QTimer step;
+    step.setInterval(50);
+    int phase = 0;
+    QObject::connect(&step, &QTimer::timeout, [&] {
+        if (phase == 0) {
+            if (!stack.top() || stack.top()->objectName() != "Startbildschirm") return;
+            g.Bosstaste = 1;
+            w.setTimer1Interval(10);
+            phase = 1;
+            if (state == "start") {
+                step.stop();
+                ready();
+            } else if (state == "hub") {
+                step.stop();
+                prepareSeason(g);
+                stack.show<frb::Saisonmenu>();
+                ready();
+            } else if (state == "question") {
+                step.stop();
+                QTimer::singleShot(0, [] {
+                    QTimer::singleShot(200, [] { ready(); });
+                    frb::frage("Spiel beenden?", "Wollen Sie das Spiel wirklich beenden?", true, true);
+                });
+            } else {
+                g.Simulation = 0;
+                g.SpielZeitDelay = 1;  // the first chance comes within seconds
+                frb::friendlyHandOver(g, 3, 8);
+                // Not inside this tick: the match runs in the handler that shows it.
+                QTimer::singleShot(0, [&stack] { stack.show<frb::Game>(); });
+            }
+            return;
+        }
+        // The match: shoot when asked, and stop at the first "weiter".
+        auto* game = stack.find<frb::Game>();
+        if (!game) return;
+        if (!game->button(2)->isHidden()) {
+            game->button(2)->pressRule();
+            game->button(2)->releaseRule();
+        }
+        if (!game->button(0)->isHidden()) {
+            step.stop();
+            ready();
+        }
+    });
+    step.start();
+    const int rc = app.exec();
+    stack.closeAll();
+    return rc;
+}
