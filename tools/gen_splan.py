@@ -37,7 +37,10 @@ def round_robin(n):
                 pairs.append((b, a))
         rounds.append(pairs)
         others = others[-1:] + others[:-1]
-    return rounds
+    # The pairing holding key 1 opens every line: a four-club group takes
+    # pairing 1 as the match of its first club (the user's club in the
+    # champions league). Only the order within a line changes.
+    return [sorted(pairs, key=lambda p: 1 not in p) for pairs in rounds]
 
 
 def check(n, rounds):
@@ -46,6 +49,7 @@ def check(n, rounds):
     home = {k: 0 for k in range(1, n + 1)}
     sides = {k: "" for k in range(1, n + 1)}
     for pairs in rounds:
+        assert 1 in pairs[0], (n, pairs)
         keys = [k for p in pairs for k in p]
         assert sorted(keys) == list(range(1, n + 1)), (n, pairs)
         for h, a in pairs:

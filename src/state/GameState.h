@@ -92,6 +92,7 @@ struct GameState {
     Int16 PokalAbstand = 0;
     std::string PokalErreicht;
     bool cupAbortNotice = false;  // a draw ended the cup; the hub tells it once (not saved)
+    bool championsAbortNotice = false;  // the same for the champions league (not saved)
 
     // --- European cup ---
     Int16 EPokalRunde = 0;

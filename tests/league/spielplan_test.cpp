@@ -245,7 +245,7 @@ TEST(SpielplanSpielen, FaultyTemplateOrLeagueLeavesTheMatchdayWhereItWas) {
 TEST(SpielplanLaden2, ReadsTheLineOfTheCurrentMatchday) {
     auto g = makeLeague(4);
     struct Case { int m; std::string line; };
-    const Case cases[] = {{1, "01-04 03-02"}, {3, "02-04 01-03"}, {4, "01-04 03-02"}, {5, "04-03 02-01"}};
+    const Case cases[] = {{1, "01-04 03-02"}, {3, "01-03 02-04"}, {4, "01-04 03-02"}, {5, "02-01 04-03"}};
     for (const auto& c : cases) {
         g->LigaSpieltag = static_cast<Int16>(c.m);
         ASSERT_EQ(SpielplanLaden2(*g, kData), "");
@@ -253,7 +253,7 @@ TEST(SpielplanLaden2, ReadsTheLineOfTheCurrentMatchday) {
     }
     g->LigaSpieltag = 7;
     EXPECT_NE(SpielplanLaden2(*g, kData), "");
-    EXPECT_EQ(g->Spielplanzeile, "04-03 02-01");
+    EXPECT_EQ(g->Spielplanzeile, "02-01 04-03");
 }
 
 TEST(SpielplanAnzeige, OpensOnTheRightMatchdayAndPagesRoundTheSeason) {
@@ -277,7 +277,7 @@ TEST(SpielplanAnzeige, OpensOnTheRightMatchdayAndPagesRoundTheSeason) {
     g->SpielplanSpieltag = 5;
     g->LigaSpieltag = 1;
     ASSERT_EQ(SpielplanLaden(*g, kData), "");
-    EXPECT_EQ(g->Spielplanzeile, "04-03 02-01");
+    EXPECT_EQ(g->Spielplanzeile, "02-01 04-03");
 }
 
 TEST(SpielplanAnzeige, RowsShowResultsFirstLegAndInfoOnlyWhereTheyBelong) {

@@ -221,7 +221,7 @@ TEST_F(CupScreens, FirstRoundFromThePlanThroughTheMatchToTheResults) {
     click(results->button(0));
     ASSERT_EQ(top<Saisonmenu>(), hub);
     EXPECT_EQ(g.PokalRunde, 2);
-    EXPECT_EQ(g.PokalAusgelost, kTrue) << "the hub, uncovered, draws the next round at once";
+    EXPECT_EQ(g.PokalAusgelost, kTrue) << "the hub, uncovered, has drawn round 2";
     EXPECT_EQ(g.PokalRundeAktiv, kFalse);
     EXPECT_TRUE(QFile::exists("autosave.frb"));
     int in = 0;

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include "ScreenTestSupport.h"
+#include "champions/CPokal.h"
+#include "champions/screens/CSpielplan.h"
+#include "champions/screens/CTabelle.h"
 #include "cups/EPokal.h"
 #include "cups/screens/EPokalErgebnisse.h"
 #include "cups/screens/EPokalplan.h"
@@ -419,6 +422,66 @@ TEST_F(EuroCupScreens, SecondLegAfterAComputedFirstLegWithTheUserAway) {
         ASSERT_EQ(top<Saisonmenu>(), hub);
         stack().closeAll();
         settle();
+    }
+}
+
+// With the champions league on: leg 3 played after the settled group
+// stage, the hub draws leg 4; going back to the group tables from the
+// champions league plan and leaving them draws no leg 4 again, and leg 4
+// keeps its exchanged sides.
+TEST_F(EuroCupScreens, ReopeningTheGroupTablesAfterLegThreeDrawsNoLegFourAgain) {
+    GameState& g = game();
+    g.Saisonname = "Gruppen und Euro";
+    g.CPokalAktiv = kTrue;
+    g.EPokalAktiv = kTrue;
+    g.EigenesTeam = 20;
+    g.EigeneLiga = 2;
+    g.EPokalPlaetze = 3;
+    g.CPokalPlaetze = 2;
+    for (int c = 1; c <= 36; ++c) g.Teams[c].Liga = static_cast<Int16>(c <= 18 ? 1 : 2);
+    g.Teams[1].CPokalStartrecht = g.Teams[3].CPokalStartrecht = kTrue;
+    g.SaisonkalenderLaenge = 2;
+    g.Saisonkalender[1] = g.Saisonkalender[2] = 3;
+    CPokalteams(g);
+    EuroPokalteams(g);
+    g.CPokalRunde = 7;
+    ASSERT_TRUE(settleGroupStage(g));
+    ASSERT_EQ(g.EPokalAusgelost, kFalse);
+
+    auto* hub = stack().show<Saisonmenu>();
+    ASSERT_NE(hub, nullptr);
+    settle();
+    ASSERT_EQ(g.EPokalRunde, 3);
+    ASSERT_EQ(g.EPokalAusgelost, kTrue);
+    click(hub->button(Saisonmenu::kWeiter));
+    auto* plan = top<EPokalplan>();
+    ASSERT_NE(plan, nullptr);
+    click(plan->button(0));
+    auto* results = top<EPokalErgebnisse>();
+    ASSERT_NE(results, nullptr) << "the user's club is not in the European cup";
+    click(results->button(0));
+    ASSERT_EQ(top<Saisonmenu>(), hub);
+    ASSERT_EQ(g.EPokalRunde, 4);
+    ASSERT_EQ(g.EPokalAusgelost, kTrue);
+    Int16 leg4[17][3];
+    std::copy(&g.EPokalPaarungen[0][0], &g.EPokalPaarungen[0][0] + 17 * 3, &leg4[0][0]);
+
+    click(hub->bigButton(2));
+    auto* cplan = top<CSpielplan>();
+    ASSERT_NE(cplan, nullptr);
+    click(cplan->endButton(1));
+    auto* tabelle = top<CTabelle>();
+    ASSERT_NE(tabelle, nullptr);
+    click(tabelle->button(0));
+    ASSERT_EQ(top<Saisonmenu>(), hub);
+    settle();
+    EXPECT_EQ(g.EPokalRunde, 4);
+    EXPECT_EQ(g.EPokalAusgelost, kTrue);
+    for (int t = 1; t <= 8; ++t) {
+        EXPECT_EQ(g.EPokalPaarungen[t][1], leg4[t][1]) << t;
+        EXPECT_EQ(g.EPokalPaarungen[t][2], leg4[t][2]) << t;
+        EXPECT_EQ(name(g.EPokalPaarungen[t][1]), q(g.EPokalGastteams[3][t])) << t << ": the sides stay exchanged";
+        EXPECT_EQ(name(g.EPokalPaarungen[t][2]), q(g.EPokalHeimteams[3][t])) << t;
     }
 }
 

@@ -44,10 +44,10 @@ void CupRowsScreen::buildRows(Layout layout) {
         r.labListe1 = label("labListe1", {}, 1920, top, 3000, name, kRechts);
         r.labT = label("labT", "-", 5040, top, 135, name, kMitte);
         r.labListe2 = label("labListe2", {}, 5280, top, 3000, name, kLinks);
-        r.labGleich = label("labGleich", {}, 8520, top, 135, gleich, kMitte);
-        r.labTor1 = label("labTor1", {}, 8760, top, 375, name, kRechts);
-        r.labTS = label("labTS", {}, 9120, top, 135, name, kMitte);
-        r.labTor2 = label("labTor2", {}, 9240, top, 375, name, kLinks);
+        r.labGleich = label("labGleich", {}, scoreLeft_, top, 135, gleich, kMitte);
+        r.labTor1 = label("labTor1", {}, scoreLeft_ + 240, top, 375, name, kRechts);
+        r.labTS = label("labTS", {}, scoreLeft_ + 600, top, 135, name, kMitte);
+        r.labTor2 = label("labTor2", {}, scoreLeft_ + 720, top, 375, name, kLinks);
         if (layout == Layout::Plan) {
             r.labListe11 = label("labListe11", {}, 1560, unten, 3000, info, kRechts);
             r.labListe12 = label("labListe12", {}, 5640, unten, 3000, info, kLinks);
@@ -100,14 +100,16 @@ void CupRowsScreen::showView(const cup::View& v) {
 
 // ---- plan screen ----
 
-CupPlanScreen::CupPlanScreen(const QString& name, QWidget* parent) : CupRowsScreen(name, parent) {
+CupPlanScreen::CupPlanScreen(const QString& name, QWidget* parent, int backIndex, int minimiseIndex, int closeIndex)
+    : CupRowsScreen(name, parent), titleButtons_{backIndex, minimiseIndex, closeIndex} {
+    const TitleButtons& t = titleButtons_;
     addButton(0, 8400, 6960, "spielen")->hide();
     addEndButton(1, 4440, 6960, "<");
     addEndButton(2, 5040, 6960, "...");
     addEndButton(3, 5640, 6960, ">");
-    addEndButton(5, kBackX, kTitleY, "<");
-    addEndButton(4, kMinimiseX, kTitleY, "_");
-    addEndButton(0, kCloseX, kTitleY, "X");
+    addEndButton(t.back, kBackX, kTitleY, "<");
+    addEndButton(t.minimise, kMinimiseX, kTitleY, "_");
+    addEndButton(t.close, kCloseX, kTitleY, "X");
 }
 
 void CupPlanScreen::Load() {
@@ -148,10 +150,19 @@ void CupPlanScreen::buttonReleased(int index) {
 }
 
 void CupPlanScreen::endButtonReleased(int index) {
+    if (index == titleButtons_.close) {
+        SpielBeenden();
+        return;
+    }
+    if (index == titleButtons_.minimise) {
+        minimiseMain();
+        return;
+    }
+    if (index == titleButtons_.back) {
+        ScreenStack::instance().close(this);
+        return;
+    }
     switch (index) {
-        case 0: SpielBeenden(); break;
-        case 4: minimiseMain(); break;
-        case 5: ScreenStack::instance().close(this); break;
         case 1:
         case 3:
             blaettern(game(), index == 1 ? -1 : +1);
@@ -167,10 +178,11 @@ void CupPlanScreen::endButtonReleased(int index) {
 
 // ---- results screen ----
 
-CupResultsScreen::CupResultsScreen(const QString& name, QWidget* parent) : CupRowsScreen(name, parent) {
+CupResultsScreen::CupResultsScreen(const QString& name, QWidget* parent, int closeIndex, int minimiseIndex)
+    : CupRowsScreen(name, parent), closeIndex_(closeIndex), minimiseIndex_(minimiseIndex) {
     addButton(0, 8400, 6960, "weiter")->hide();
-    addEndButton(0, kCloseX, kTitleY, "X");
-    addEndButton(4, kMinimiseX, kTitleY, "_");
+    addEndButton(closeIndex, kCloseX, kTitleY, "X");
+    addEndButton(minimiseIndex, kMinimiseX, kTitleY, "_");
     addEndButton(2, 5040, 6960, "...");
 }
 
@@ -204,14 +216,13 @@ void CupResultsScreen::buttonReleased(int index) {
 void CupResultsScreen::leave() { ScreenStack::instance().close(this); }
 
 void CupResultsScreen::endButtonReleased(int index) {
-    switch (index) {
-        case 0: SpielBeenden(); break;
-        case 4: minimiseMain(); break;
-        case 2:
-            haelfte(game());
-            NeuAnzeigen();
-            break;
-        default: break;
+    if (index == closeIndex_) {
+        SpielBeenden();
+    } else if (index == minimiseIndex_) {
+        minimiseMain();
+    } else if (index == 2) {
+        haelfte(game());
+        NeuAnzeigen();
     }
 }
 

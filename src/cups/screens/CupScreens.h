@@ -33,17 +33,21 @@ public:
 protected:
     enum class Layout { Plan, Results };
     void buildRows(Layout layout);
+    // Left edge of the "=" column; the goals and ":" keep their distance to it.
+    void setScoreLeft(int left) { scoreLeft_ = left; }
     // Fills the rows and the title from the view; "..." is end button 2 on both.
     void showView(const cup::View& v);
 
 private:
     std::vector<Reihe> reihen_;
+    int scoreLeft_ = 8520;
 };
 
 class CupPlanScreen : public CupRowsScreen {
     Q_OBJECT
 public:
-    CupPlanScreen(const QString& name, QWidget* parent);
+    // The title buttons "<", "_" and "X" carry the indices given.
+    CupPlanScreen(const QString& name, QWidget* parent, int backIndex = 5, int minimiseIndex = 4, int closeIndex = 0);
     void NeuAnzeigen();
 
 protected:
@@ -60,12 +64,18 @@ protected:
     void Activate() override;
     void buttonReleased(int index) override;
     void endButtonReleased(int index) override;
+
+private:
+    struct TitleButtons {
+        int back, minimise, close;
+    } titleButtons_;
 };
 
 class CupResultsScreen : public CupRowsScreen {
     Q_OBJECT
 public:
-    CupResultsScreen(const QString& name, QWidget* parent);
+    // The title buttons "X" and "_" carry the indices given.
+    CupResultsScreen(const QString& name, QWidget* parent, int closeIndex = 0, int minimiseIndex = 4);
     void NeuAnzeigen();
 
 protected:
@@ -81,6 +91,9 @@ protected:
     void Activate() override;
     void buttonReleased(int index) override;
     void endButtonReleased(int index) override;
+
+private:
+    int closeIndex_, minimiseIndex_;
 };
 
 }  // namespace frb

@@ -7,7 +7,6 @@
 #include "platform/ScreenStack.h"
 #include "shell/screens/SpielBeenden.h"
 #include "state/GameState.h"
-#include "state/NumberFormat.h"
 
 namespace frb {
 

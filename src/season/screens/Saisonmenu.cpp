@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "champions/CPokal.h"
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
 #include "cups/EPokal.h"
@@ -214,6 +215,8 @@ void Saisonmenu::Activate() {
     label6_[0]->setVisible(g.PokalNeueAuslosung == kTrue);
     label6_[1]->setVisible(g.EPokalNeueAuslosung == kTrue);
     label6_[2]->setVisible(g.CPokalNeueAuslosung == kTrue);
+    // A knock-out draw that found too few clubs ended the champions league: told once.
+    if (cpokal::takeAbortNotice(g)) frage(cpokal::kAbbruchTitel, cpokal::kAbbruchText, true, false);
 }
 
 void Saisonmenu::bigButtonReleased(int index) {

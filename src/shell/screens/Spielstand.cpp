@@ -1,5 +1,6 @@
 #include "shell/screens/Spielstand.h"
 
+#include "champions/CPokal.h"
 #include "league/screens/Tabelle.h"
 #include "platform/Clock.h"
 #include "platform/ScreenStack.h"
@@ -34,6 +35,9 @@ bool SpielstandLaden() {
         frage("Fehler beim Laden!", fehler, true, false);
         return false;
     }
+    // A game saved right after the sixth group matchday by an older program
+    // still holds all 32 group clubs: the hub's draws need the settled groups.
+    settleGroupStage(g);
     g.SpieldatenGeaendert = kFalse;
     ScreenStack& s = ScreenStack::instance();
     s.close(s.find<Hauptmenu>());
