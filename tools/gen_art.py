@@ -771,36 +771,6 @@ def crests(clubs_file):
         save_gif(img, "wappen/w%02d.gif" % k)
 
 
-MOOD_ARROWS = (  # picture number: colour, direction the head points (degrees counter-clockwise from up)
-    (1, (220, 30, 30), 180),    # red, down
-    (2, (240, 140, 20), 135),   # orange, down and to the left
-    (3, (235, 215, 30), 90),    # yellow, left
-    (4, (140, 215, 60), 45),    # light green, up and to the left
-    (5, (30, 170, 50), 0),      # green, up
-)
-
-
-def mood_arrows():
-    """Five 20 x 20 arrows for the clubs' mood, black outline, colour fading
-    to white towards the tail; drawn four times larger and scaled down."""
-    big = 80
-    arrow = [(40, 6), (70, 38), (52, 38), (52, 74), (28, 74), (28, 38), (10, 38)]
-    for number, colour, angle in MOOD_ARROWS:
-        fill = Image.new("RGBA", (big, big))
-        for y in range(big):
-            t = min(1.0, max(0.0, (y - 6) / 68.0)) ** 1.3
-            c = mix(colour, (255, 255, 255), t * 0.9)
-            ImageDraw.Draw(fill).line([(0, y), (big, y)], fill=tuple(c) + (255,))
-        mask = Image.new("L", (big, big), 0)
-        ImageDraw.Draw(mask).polygon(arrow, fill=255)
-        img = Image.new("RGBA", (big, big), (0, 0, 0, 0))
-        img.paste(fill, (0, 0), mask)
-        ImageDraw.Draw(img).line(arrow + [arrow[0]], fill=(0, 0, 0, 255), width=6, joint="curve")
-        img = img.rotate(angle, resample=Image.Resampling.BICUBIC)
-        img = img.resize((20, 20), Image.Resampling.LANCZOS)
-        img.save(out("images/mood%d.png" % number))
-
-
 # ---------------------------------------------------------------- season's end
 
 GOLD = (232, 186, 52)
@@ -1086,6 +1056,36 @@ def milestone_pictures():
     save_gif(strip, "images/picture4.gif")
 
 
+MOOD_ARROWS = (  # picture number: colour, direction the head points (degrees counter-clockwise from up)
+    (1, (220, 30, 30), 180),    # red, down
+    (2, (240, 140, 20), 135),   # orange, down and to the left
+    (3, (235, 215, 30), 90),    # yellow, left
+    (4, (140, 215, 60), 45),    # light green, up and to the left
+    (5, (30, 170, 50), 0),      # green, up
+)
+
+
+def mood_arrows():
+    """Five 20 x 20 arrows for the clubs' mood, black outline, colour fading
+    to white towards the tail; drawn four times larger and scaled down."""
+    big = 80
+    arrow = [(40, 6), (70, 38), (52, 38), (52, 74), (28, 74), (28, 38), (10, 38)]
+    for number, colour, angle in MOOD_ARROWS:
+        fill = Image.new("RGBA", (big, big))
+        for y in range(big):
+            t = min(1.0, max(0.0, (y - 6) / 68.0)) ** 1.3
+            c = mix(colour, (255, 255, 255), t * 0.9)
+            ImageDraw.Draw(fill).line([(0, y), (big, y)], fill=tuple(c) + (255,))
+        mask = Image.new("L", (big, big), 0)
+        ImageDraw.Draw(mask).polygon(arrow, fill=255)
+        img = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+        img.paste(fill, (0, 0), mask)
+        ImageDraw.Draw(img).line(arrow + [arrow[0]], fill=(0, 0, 0, 255), width=6, joint="curve")
+        img = img.rotate(angle, resample=Image.Resampling.BICUBIC)
+        img = img.resize((20, 20), Image.Resampling.LANCZOS)
+        img.save(out("images/mood%d.png" % number))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--clubs", default=os.path.join(ROOT, "teams.txt"),
@@ -1095,8 +1095,7 @@ def main():
     parts = {
         "background": background, "buttons": buttons, "balls": balls, "pitch": pitch_picture,
         "kits": kits, "keepers": keepers, "bits": match_bits, "title": title_and_icon,
-        "crests": lambda: crests(args.clubs), "moods": mood_arrows, "season_end": season_end,
-        "milestones": milestone_pictures,
+        "crests": lambda: crests(args.clubs), "moods": mood_arrows, "season_end": season_end, "milestones": milestone_pictures,
     }
     chosen = [p for p in args.only.split(",") if p] or list(parts)
     for name in chosen:

@@ -1,11 +1,13 @@
 // Brings the game into one of the states a player leaves it waiting in and
 // then just sits there, so tools/idle_measure.sh can watch what the program
 // costs while nothing happens:
-//   idle_state start|hub|question|match
+//   idle_state start|hub|question|match|cuphub|cupresults
 // start     the start screen, as the game comes up
 // hub       the season hub of a league season with the delivered clubs
 // question  a question box waiting for its answer
 // match     a watched friendly waiting at "weiter" after its first chance
+// cuphub    the hub after the national cup's draw, its "!" shown
+// cupresults the national cup's results screen waiting for "weiter"
 // The shipped settings hold, with the boss key on. "ready" goes to stdout
 // once the state is reached.
 #include <QApplication>
@@ -14,6 +16,8 @@
 
 #include <cstdio>
 
+#include "cups/Pokal.h"
+#include "cups/screens/PokalErgebnisse.h"
 #include "match/MatchScreens.h"
 #include "match/screens/Game.h"
 #include "platform/Pictures.h"
@@ -55,8 +59,9 @@ void prepareSeason(frb::GameState& g) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString state = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (state != "start" && state != "hub" && state != "question" && state != "match") {
-        std::fprintf(stderr, "usage: idle_state start|hub|question|match\n");
+    if (state != "start" && state != "hub" && state != "question" && state != "match" && state != "cuphub" &&
+        state != "cupresults") {
+        std::fprintf(stderr, "usage: idle_state start|hub|question|match|cuphub|cupresults\n");
         return 2;
     }
     frb::installFontSubstitutes();
@@ -85,6 +90,21 @@ int main(int argc, char** argv) {
                 step.stop();
                 prepareSeason(g);
                 stack.show<frb::Saisonmenu>();
+                ready();
+            } else if (state == "cuphub" || state == "cupresults") {
+                // The hub after the national cup's draw ("!" on its button),
+                // or the cup's results screen waiting for "weiter".
+                step.stop();
+                prepareSeason(g);
+                g.PokalAktiv = frb::kTrue;
+                frb::Pokalteams(g);
+                stack.show<frb::Saisonmenu>();
+                if (state == "cupresults") {
+                    g.PokalRundeAktiv = frb::kTrue;
+                    g.ErgebnisTore1 = 2;
+                    g.ErgebnisTore2 = 1;
+                    stack.show<frb::PokalErgebnisse>();
+                }
                 ready();
             } else if (state == "question") {
                 step.stop();

@@ -504,7 +504,7 @@ cup::View ergebnisAnzeige(const GameState& g) {
 
 void ergebnisseWeiter(GameState& g) {
     g.CPokalRundeAktiv = kFalse;
-    g.CPokalRunde = static_cast<Int16>(g.CPokalRunde + 1);
+    g.CPokalRunde = static_cast<Int16>(std::min(g.CPokalRunde + 1, 14));
     g.CPokalAusgelost = kFalse;
     if (g.CPokalRunde <= 7) {
         TabelleBerechnen(g);
@@ -588,7 +588,8 @@ cup::View planAnzeige(GameState& g, const std::vector<std::string>& zeilen) {
     v.title = titel(r);
     v.back = true;
     v.forward = r != g.CPokalRunde && r != 13;
-    v.play = g.CPokalRundeAktiv == kTrue && g.CPokalRunde < 14 && g.CPokalAusgelost != 0;
+    // Offered also for a round that could not be drawn, so its calendar day still passes.
+    v.play = g.CPokalRundeAktiv == kTrue && g.CPokalRunde < 14;
     return v;
 }
 

@@ -367,6 +367,20 @@ TEST_F(ChampionsScreens, KnockOutRoundsFromTheHubToTheFinal) {
         ASSERT_EQ(g.CPokalAusgelost, kTrue) << "drawn on the hub's activation";
         const bool userIn = g.Teams[kOwnClub].ImCPokal != 0;
         EXPECT_EQ(g.CPokalNeueAuslosung, userIn ? kTrue : kFalse);
+        EXPECT_EQ(hub->neueAuslosung(2)->isVisibleTo(hub), userIn) << "the hub's \"!\"";
+        if (r == 7) {
+            // The plan seen from the hub's button and left through the group
+            // tables stays loaded; "weiter" brings it back with "spielen".
+            click(hub->bigButton(2));
+            auto* gesehen = top<CSpielplan>();
+            ASSERT_NE(gesehen, nullptr);
+            EXPECT_FALSE(gesehen->button(0)->isVisibleTo(gesehen));
+            click(gesehen->endButton(1));
+            ASSERT_NE(top<CTabelle>(), nullptr);
+            click(top<CTabelle>()->button(0));
+            ASSERT_EQ(top<Saisonmenu>(), hub);
+            ASSERT_EQ(stack().find<CSpielplan>(), gesehen);
+        }
         click(hub->button(0));
         auto* plan = top<CSpielplan>();
         ASSERT_NE(plan, nullptr);
@@ -383,6 +397,7 @@ TEST_F(ChampionsScreens, KnockOutRoundsFromTheHubToTheFinal) {
         if (r == 7) grab(plan, "CSpielplan_Achtelfinale");
         if (userIn)
             EXPECT_TRUE(g.CPokalPaarungen[1][1] == kOwnClub || g.CPokalPaarungen[1][2] == kOwnClub);
+        ASSERT_TRUE(plan->button(0)->isVisibleTo(plan));
         click(plan->button(0));
         if (userIn) {
             auto* ergebnis = top<Ergebnis>();
@@ -433,6 +448,47 @@ TEST_F(ChampionsScreens, KnockOutRoundsFromTheHubToTheFinal) {
     ASSERT_NE(top<CTabelle>(), nullptr);
     EXPECT_EQ(top<CTabelle>()->title()->text(), "Tabelle Gruppe A vom 6. Spieltag");
     EXPECT_EQ(plan->title()->text(), "CL - Achtelfinale Hinspiel") << "the plan keeps its round";
+}
+
+// A knock-out draw that finds too few clubs (a damaged game) ends the
+// competition: the hub tells it once, and the day still passes.
+TEST_F(ChampionsScreens, ADrawWithTooFewClubsIsToldOnceAndTheDayPasses) {
+    GameState& g = game();
+    for (int c = 1; c <= 36; ++c) g.Teams[c].Liga = static_cast<Int16>(c <= 18 ? 1 : 2);
+    g.Saisonname = "Pokalsaison";
+    g.LigaAktiv = kTrue;
+    g.AnzahlTeams = 18;
+    g.AnzahlRunden = 2;
+    g.EigenesTeam = kOwnClub;
+    g.EigeneLiga = 1;
+    g.CPokalAktiv = kTrue;
+    for (int c : {kOwnClub, 40, 41, 42, 43, 44, 45}) g.Teams[c].ImCPokal = kTrue;
+    g.CPokalRunde = 9;
+    g.SaisonkalenderLaenge = 2;
+    g.Saisonkalender[1] = g.Saisonkalender[2] = 4;
+
+    Message::setNextAnswer("OK");
+    auto* hub = stack().show<Saisonmenu>();
+    settle();
+    EXPECT_EQ(g.MessageTitel, "Champions League");
+    EXPECT_EQ(g.MessageText, "Die Champions League kann in dieser Saison nicht fortgesetzt werden.");
+    EXPECT_EQ(g.CPokalBeendet, kTrue);
+    g.MessageTitel.clear();
+
+    click(hub->button(0));
+    auto* plan = top<CSpielplan>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->reihen()[0].labListe1->text(), "");
+    ASSERT_TRUE(plan->button(0)->isVisibleTo(plan));
+    click(plan->button(0));
+    auto* results = top<CPokalErgebnisse>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->reihen()[0].labListe1->text(), "");
+    click(results->button(0));
+    ASSERT_EQ(top<Saisonmenu>(), hub);
+    EXPECT_EQ(g.SaisonkalenderPosition, 1);
+    EXPECT_EQ(g.CPokalRunde, 10);
+    EXPECT_EQ(g.MessageTitel, "") << "told once";
 }
 
 }  // namespace

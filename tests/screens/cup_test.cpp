@@ -221,7 +221,8 @@ TEST_F(CupScreens, FirstRoundFromThePlanThroughTheMatchToTheResults) {
     click(results->button(0));
     ASSERT_EQ(top<Saisonmenu>(), hub);
     EXPECT_EQ(g.PokalRunde, 2);
-    EXPECT_EQ(g.PokalAusgelost, kTrue) << "the hub, uncovered, has drawn round 2";
+    EXPECT_EQ(g.PokalAusgelost, kTrue) << "the hub draws the next round at once";
+    EXPECT_EQ(g.PokalNeueAuslosung, g.Teams[kOwnClub].ImPokal) << "\"!\" while the user is in";
     EXPECT_EQ(g.PokalRundeAktiv, kFalse);
     EXPECT_TRUE(QFile::exists("autosave.frb"));
     int in = 0;
@@ -394,6 +395,36 @@ TEST_F(CupScreens, IdleWhileWaiting) {
     g.PokalRundeAktiv = kTrue;
     ASSERT_NE(stack().show<PokalErgebnisse>(), nullptr);
     measure("PokalErgebnisse");
+}
+
+TEST_F(CupScreens, HubTellsOnceThatABrokenFieldEndsTheCup) {
+    GameState& g = game();
+    Pokalteams(g);
+    for (int c = 1; c <= kClubCount; ++c) g.Teams[c].ImPokal = c == kOwnClub ? kTrue : kFalse;
+    Message::setNextAnswer("OK");
+    auto* hub = stack().show<Saisonmenu>();
+    ASSERT_NE(hub, nullptr);
+    settle();
+    EXPECT_EQ(g.MessageTitel, "Nationaler Pokal");
+    EXPECT_EQ(g.MessageText, "Der Pokal kann in dieser Saison nicht fortgesetzt werden.");
+    EXPECT_EQ(g.PokalBeendet, kTrue);
+    EXPECT_EQ(g.PokalAusgelost, kFalse);
+    std::string left;
+    EXPECT_FALSE(Message::takeNextAnswer(left)) << "the one answer was used";
+    // Later activations ask nothing more; the cup days still pass.
+    g.MessageTitel.clear();
+    click(hub->button(0));
+    auto* plan = top<Pokalplan>();
+    ASSERT_NE(plan, nullptr);
+    click(plan->button(0));
+    auto* results = top<PokalErgebnisse>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->reihen()[0].labListe1->text(), "");
+    click(results->button(0));
+    EXPECT_EQ(top<Saisonmenu>(), hub);
+    EXPECT_EQ(g.MessageTitel, "");
+    EXPECT_EQ(g.PokalRunde, 2);
+    EXPECT_EQ(g.SaisonkalenderPosition, 1);
 }
 
 }  // namespace

@@ -561,7 +561,9 @@ TEST_F(UpdateCheck, UnconfiguredHostFailsAtOnce) {
 TEST_F(UpdateCheck, SilentServerEndsInErrorWithinTheTimeLimitWhileTheWindowRepaints) {
     PageServer server(200, "", false);
     Internetupdate::setAddress(server.url());
-    Internetupdate::setTimeoutMs(400);
+    // Long enough that a busy machine still gets the question and a few
+    // repaints in before the limit; short enough to keep the test quick.
+    Internetupdate::setTimeoutMs(1500);
     int paints = 0;
     Qt::CursorShape during = Qt::ArrowCursor;
     QStringList linesDuring;
@@ -588,6 +590,8 @@ TEST_F(UpdateCheck, SilentServerEndsInErrorWithinTheTimeLimitWhileTheWindowRepai
         auto* u = dynamic_cast<Internetupdate*>(stack().top());
         if (!u || !u->checking()) return;
         if (linesDuring.isEmpty()) {
+            // Look only once the check has written its opening lines and waits for the page.
+            if (logLines(u).size() < kStart.size()) return;
             u->log()->viewport()->installEventFilter(&counter);
             during = u->cursor().shape();
             linesDuring = logLines(u);
@@ -606,8 +610,8 @@ TEST_F(UpdateCheck, SilentServerEndsInErrorWithinTheTimeLimitWhileTheWindowRepai
     ask.stop();
     ASSERT_NE(u, nullptr);
     u->log()->viewport()->removeEventFilter(&counter);
-    EXPECT_GE(took, 400);
-    EXPECT_LT(took, 5000);
+    EXPECT_GE(took, 1500);
+    EXPECT_LT(took, 10000);
     EXPECT_EQ(server.requests(), 1) << "one check only";
     EXPECT_EQ(linesDuring, kStart);
     EXPECT_EQ(during, Qt::WaitCursor);

@@ -52,6 +52,9 @@ void CSpielplan::Activate() {
         frage(kFehlerTitel, f, true, false);
         return;
     }
+    // Raised again by the hub's "weiter" after the group tables left it
+    // loaded: the page stays, but the day's match is offered.
+    if (game().CPokalRundeAktiv == kTrue && !zeilen_.empty()) button(0)->show();
     CupPlanScreen::Activate();
 }
 

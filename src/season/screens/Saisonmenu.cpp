@@ -11,6 +11,7 @@
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
 #include "cups/EPokal.h"
+#include "cups/Pokal.h"
 #include "cups/screens/EPokalplan.h"
 #include "cups/screens/Pokalplan.h"
 #include "editor/screens/Editor.h"
@@ -201,11 +202,6 @@ void Saisonmenu::Activate() {
     button(kWeiter)->show();
     statusZeigen();
     saison::hubAktivierung(g);
-    if (epokal::takeAbortNotice(g)) {
-        // The Euro cup's draw found too few clubs and ended the cup; said once.
-        frage(epokal::kAbbruchTitel, epokal::kAbbruchText, true, false);
-        if (!self) return;
-    }
     list1_->clear();
     for (const std::string& tag : saison::kalenderRest(g)) list1_->addItem(QString::fromStdString(tag));
     if (saison::kalenderKomplett(g)) {
@@ -215,7 +211,11 @@ void Saisonmenu::Activate() {
     label6_[0]->setVisible(g.PokalNeueAuslosung == kTrue);
     label6_[1]->setVisible(g.EPokalNeueAuslosung == kTrue);
     label6_[2]->setVisible(g.CPokalNeueAuslosung == kTrue);
-    // A knock-out draw that found too few clubs ended the champions league: told once.
+    // A draw that had to end the cup (a damaged field) says so once.
+    if (pokal::takeAbortNotice(g)) frage(pokal::kAbbruchTitel, pokal::kAbbruchText, true, false);
+    // And for a Euro cup leg whose draw found too few clubs.
+    if (epokal::takeAbortNotice(g)) frage(epokal::kAbbruchTitel, epokal::kAbbruchText, true, false);
+    // The same for a knock-out draw that found too few clubs for the champions league.
     if (cpokal::takeAbortNotice(g)) frage(cpokal::kAbbruchTitel, cpokal::kAbbruchText, true, false);
 }
 
