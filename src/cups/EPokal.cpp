@@ -1,5 +1,6 @@
 #include "cups/EPokal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -357,7 +358,8 @@ cup::View ergebnisAnzeige(const GameState& g) {
 
 void ergebnisseWeiter(GameState& g) {
     g.EPokalAusgelost = kFalse;
-    g.EPokalRunde = static_cast<Int16>(g.EPokalRunde + 1);
+    // A cup ended early still passes its remaining days; it never goes past "over".
+    g.EPokalRunde = static_cast<Int16>(std::min(g.EPokalRunde + 1, 10));
     g.EPokalRundeAktiv = kFalse;
     g.EPokalTermin = static_cast<Int16>(g.EPokalTermin + g.EPokalAbstand);
 }

@@ -251,6 +251,9 @@ TEST_F(EuroDraw, BrokenFieldEndsTheCupOnceAndTheDaysStillPass) {
         epokal::ergebnisseAktivieren(*g);
         EXPECT_EQ(g->Spieltagstore[1][1], 7) << c.what << ": nothing computed";
         EXPECT_TRUE(epokal::ergebnisAnzeige(*g).rows.empty()) << c.what;
+        // The remaining days pass one by one, the cup standing at most at "over".
+        for (int day = c.leg; day <= 11; ++day) epokal::ergebnisseWeiter(*g);
+        EXPECT_EQ(g->EPokalRunde, 10) << c.what;
     }
 }
 
