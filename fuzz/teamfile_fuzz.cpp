@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the team file reader: it must refuse or accept,
-// never crash, and an accepted file must keep every club index in range.
+// never crash, and an accepted file must give every club its three strikers
+// in club order.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto parsed = std::make_unique<frb::TeamFileData>();
     if (!frb::parseTeamFile(lines, *parsed)) {
         for (int j = 1; j <= frb::kStrikerCount; ++j) {
-            int club = parsed->strikers[j].Teamnummer;
-            if (club < 1 || club > frb::kClubCount) std::abort();
+            // Each club's three strikers together, clubs in order.
+            if (parsed->strikers[j].Teamnummer != (j + 2) / 3) std::abort();
         }
         // What was accepted must survive a write and a second read unchanged.
         auto g = std::make_unique<frb::GameState>();

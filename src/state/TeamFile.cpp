@@ -100,6 +100,14 @@ std::optional<std::string> parseTeamFile(const std::vector<std::string>& lines, 
         if (perClub[k] != 3)
             return prefix + ": Der Verein " + std::to_string(k) + " hat " + std::to_string(perClub[k]) +
                    " statt drei Stürmer.";
+    // Every club's three strikers stand together, clubs in order: a side
+    // handed to a match and the career moves take a club's strikers by
+    // position.
+    for (int j = 1; j <= kStrikerCount; ++j)
+        if (out.strikers[j].Teamnummer != (j + 2) / 3)
+            return bad(444 + 3 * j - 1, "Der Stürmer " + std::to_string(j) + " gehört zu Verein " +
+                                            std::to_string(out.strikers[j].Teamnummer) + ", an dieser Stelle muss Verein " +
+                                            std::to_string((j + 2) / 3) + " stehen.");
     return std::nullopt;
 }
 

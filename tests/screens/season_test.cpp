@@ -515,9 +515,12 @@ TEST_F(SeasonScreens, HubCrestStatusClicksTitleMarkersAndRoads) {
         click(w.gross ? hub->bigButton(w.button) : hub->button(w.button));
         settle();
         EXPECT_EQ(screenNames(), (std::vector<std::string>{"Saisonmenu", w.screen}));
-        // The settings page has no "<": "übernehmen" leaves it.
+        // The settings page has no "<": "übernehmen" leaves it. The editor's
+        // "<" is its button 6 and asks whether to save the team file.
         Screen* oben = stack().top();
-        ImageButton* zurueck = std::string(w.screen) == "Einstellungen" ? oben->button(0) : oben->endButton(0);
+        const std::string name = w.screen;
+        if (name == "Editor") Message::setNextAnswer("NEIN");
+        ImageButton* zurueck = name == "Einstellungen" ? oben->button(0) : oben->endButton(name == "Editor" ? 6 : 0);
         ASSERT_NE(zurueck, nullptr);
         click(zurueck);
         EXPECT_EQ(top<Saisonmenu>(), hub);

@@ -410,7 +410,7 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
     } cases[] = {
         {0, "Testspielstart", "Freundschaftsspiel", 0},
         {1, "Saisonoptionen", "Neue Saison", 13},
-        {2, "Editor", "Team-Editor", 0},
+        {2, "Editor", "Team-Editor", 6},
         {3, "Einstellungen", "Einstellungen: Spiel", 0},
         {4, "Laden", "Spiel laden", 0},
     };
@@ -423,9 +423,11 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->objectName(), c.screen);
         EXPECT_EQ(text(top, "labTitel"), QString::fromUtf8(c.title));
-        // The settings page has no "<": "übernehmen" leaves it.
+        // The settings page has no "<": "übernehmen" leaves it; the editor
+        // asks whether to save the team file.
         ImageButton* back = c.button == 3 ? top->button(0) : top->endButton(c.back);
         ASSERT_NE(back, nullptr) << c.screen;
+        if (c.screen == std::string("Editor")) Message::setNextAnswer("NEIN");
         click(back);
         settle();
         EXPECT_EQ(stack().top(), menu) << "leaving " << c.screen << " uncovers the menu";

@@ -112,16 +112,34 @@ TEST_F(TeamFileTest, WriteThenReadGivesTheIdentityBackAndSetsMotivationAndSlots)
     }
 }
 
-TEST_F(TeamFileTest, SlotsGoByPositionEvenWhenStrikersAreNotGroupedByClub) {
-    auto lines = soundLines();
-    // Swap the clubs of strikers 1 and 4 (clubs 1 and 2 keep three each).
-    std::swap(lines[444 + 2], lines[444 + 9 + 2]);
-    ASSERT_TRUE(writeTextLines(file_, lines));
-    auto g = std::make_unique<GameState>();
-    ASSERT_EQ(Variablen(*g, file_), std::nullopt);
-    EXPECT_EQ(g->Spielerliste[1].Teamnummer, 2);
-    EXPECT_EQ(g->Spielerliste[4].Teamnummer, 1);
-    for (int j : {1, 2, 3, 4, 5, 6}) EXPECT_EQ(g->Spielerliste[j].Stuermernummer, (j - 1) % 3 + 1);
+TEST_F(TeamFileTest, StrikersOutOfClubOrderAreRefusedByBothReaders) {
+    // Every club keeps three strikers, but they no longer stand in club order.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, const char*>> clubLines;  // 1-based line, new club
+        const char* messagePart;
+    };
+    const Case cases[] = {
+        {"strikers 1 and 4 swap clubs", {{447, " 2 "}, {456, " 1 "}}, "(Zeile 447): Der St\u00fcrmer 1 geh\u00f6rt zu Verein 2"},
+        {"the blocks of clubs 73 and 74 swap",
+         {{1095, " 74 "}, {1098, " 74 "}, {1101, " 74 "}, {1104, " 73 "}, {1107, " 73 "}, {1110, " 73 "}},
+         "(Zeile 1095): Der St\u00fcrmer 217 geh\u00f6rt zu Verein 74, an dieser Stelle muss Verein 73"},
+    };
+    for (const auto& c : cases) {
+        auto lines = soundLines();
+        for (const auto& [line, club] : c.clubLines) lines[line - 1] = club;
+        ASSERT_TRUE(writeTextLines(file_, lines));
+        auto g = std::make_unique<GameState>();
+        markTarget(*g);
+        for (auto* reader : {&Variablen, &TeamdateiLesen}) {
+            auto err = reader(*g, file_);
+            ASSERT_TRUE(err.has_value()) << c.what;
+            EXPECT_NE(err->find(c.messagePart), std::string::npos) << c.what << ": " << *err;
+        }
+        EXPECT_EQ(g->Teams[1].Name, "alt") << c.what;
+        EXPECT_EQ(g->Spielerliste[1].Teamnummer, 0) << c.what;
+        EXPECT_EQ(g->Spielerliste[1].Stuermernummer, 9) << c.what;
+    }
 }
 
 TEST_F(TeamFileTest, NumberLinesFollowTheValueRule) {
