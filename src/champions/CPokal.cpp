@@ -392,13 +392,9 @@ void ErgebnisseBerechnen2(GameState& g) {
             Int16& h = g.Spieltagstore[t][1];
             Int16& a = g.Spieltagstore[t][2];
             const int erstHeim = g.CPokalHeimtore[r - 1][t], erstGast = g.CPokalGasttore[r - 1][t];
-            cup::LegOutcome ausgang = cup::settleSecondLeg(h, a, erstHeim, erstGast);
             // Level on aggregate and on away goals: the deciding goal, also
             // for the user's tie should the match ever deliver one.
-            if (ausgang == cup::LegOutcome::Level) {
-                ++(roll(2) == 0 ? h : a);
-                ausgang = cup::settleSecondLeg(h, a, erstHeim, erstGast);
-            }
+            const cup::LegOutcome ausgang = cup::settleTwoLegTie(h, a, erstHeim, erstGast);
             Team& heim = g.Teams[g.CPokalPaarungen[t][1]];
             Team& gast = g.Teams[g.CPokalPaarungen[t][2]];
             const bool heimWeiter = ausgang == cup::LegOutcome::HomeThrough;

@@ -121,6 +121,16 @@ LegOutcome settleSecondLeg(int h, int a, int firstHome, int firstAway) {
     return LegOutcome::Level;
 }
 
+LegOutcome settleTwoLegTie(Int16& h, Int16& a, int firstHome, int firstAway) {
+    if (settleSecondLeg(h, a, firstHome, firstAway) == LegOutcome::Level) {
+        if (roll(2) + 1 == 1)
+            ++h;
+        else
+            ++a;
+    }
+    return settleSecondLeg(h, a, firstHome, firstAway);
+}
+
 void handOverTie(GameState& g, int home, int away, int wettbewerb) {
     g.HeimNr = static_cast<Int16>(home);
     g.GastNr = static_cast<Int16>(away);

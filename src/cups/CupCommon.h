@@ -67,6 +67,12 @@ void knockoutMotivation(Team& home, Team& away, bool homeWon, int homeGoals, int
 enum class LegOutcome { HomeThrough, AwayThrough, Level };
 LegOutcome settleSecondLeg(int h, int a, int firstHome, int firstAway);
 
+// The whole settlement of a second leg: a tie level on aggregate and on away
+// goals first gets one goal for a random side of this leg (o = Int(Rnd x 2)
+// + 1, credited to no striker), so exactly one club goes on. h and a are
+// this leg's goals and take that goal; the result is never Level.
+LegOutcome settleTwoLegTie(Int16& h, Int16& a, int firstHome, int firstAway);
+
 // The plan screens' hand-over of tie 1: HeimNr and GastNr first, then the two
 // sides (first three strikers each), EigeneSeite by the user's club and
 // Wettbewerb (2 national cup, 3 Euro cup, 4 champions league).
@@ -88,6 +94,7 @@ struct Row {
     std::string info1, info2;  // strength lines of the current round
     int mood1 = 0, mood2 = 0;  // mood picture 1..5, 0 for none
     std::string bracket;       // results: the first leg's score under the goals
+    bool dash = true;          // "-" between the names; a list of single clubs has none
 };
 
 // What a plan or results screen shows: title, up to eight rows, and which of

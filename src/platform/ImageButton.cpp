@@ -20,6 +20,12 @@ int basePicture(ImageButton::Kind k) {
     return 4;
 }
 
+// The button that took the last press, by its button or by its caption.
+QPointer<ImageButton>& lastPressed() {
+    static QPointer<ImageButton> b;
+    return b;
+}
+
 // The caption text over a button; it forwards the mouse to its button as the
 // button's caption mode says.
 class CaptionLabel : public QLabel {
@@ -36,12 +42,17 @@ protected:
     // The caption covers the middle of its button, where a player clicks:
     // a click on the text is a click on the button, whatever the mode.
     void mousePressEvent(QMouseEvent*) override {
+        lastPressed() = button_;
         if (button_->captionMode() == ImageButton::CaptionMode::PressActs)
             button_->releaseRule();
         else
             button_->pressRule();
     }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        button_->doubleClickRule([&] { mousePressEvent(e); });
+    }
     void mouseReleaseEvent(QMouseEvent*) override {
+        if (button_->takeSwallowedRelease()) return;
         if (button_->captionMode() != ImageButton::CaptionMode::PressActs) button_->releaseRule();
     }
 
@@ -115,6 +126,7 @@ void ImageButton::moveRule(const QPoint& p) {
 }
 
 void ImageButton::pressRule() {
+    lastPressed() = this;
     showPicture(pressedPicture());
     QPointer<ImageButton> self(this);
     Clock::yield();
@@ -138,7 +150,28 @@ void ImageButton::mouseMoveEvent(QMouseEvent* e) { moveRule(e->position().toPoin
 
 void ImageButton::mousePressEvent(QMouseEvent*) { pressRule(); }
 
-void ImageButton::mouseReleaseEvent(QMouseEvent*) { releaseRule(); }
+void ImageButton::mouseReleaseEvent(QMouseEvent*) {
+    if (takeSwallowedRelease()) return;
+    releaseRule();
+}
+
+void ImageButton::mouseDoubleClickEvent(QMouseEvent* e) {
+    doubleClickRule([&] { mousePressEvent(e); });
+}
+
+void ImageButton::doubleClickRule(const std::function<void()>& press) {
+    if (lastPressed() == this) {
+        press();
+        return;
+    }
+    swallowRelease_ = true;
+}
+
+bool ImageButton::takeSwallowedRelease() {
+    const bool swallowed = swallowRelease_;
+    swallowRelease_ = false;
+    return swallowed;
+}
 
 // Stands in for the mouse capture: the move that takes the pointer off the
 // button is reported here, and it restores the normal picture.

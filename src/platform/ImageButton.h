@@ -52,6 +52,13 @@ public:
     void moveRule(const QPoint& posInButton);
     void pressRule();
     void releaseRule();
+    // A double click's second press goes to whatever lies under the pointer
+    // by then. When the first press went to another button, whose release may
+    // well have closed its screen, that press and its release act on nothing:
+    // a habitual double click never runs on through the next screen.
+    void doubleClickRule(const std::function<void()>& press);
+    // True once for the release that belongs to a swallowed second press.
+    bool takeSwallowedRelease();
 
     void showPicture(int number);
 
@@ -60,6 +67,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     void leaveEvent(QEvent*) override;
 
 private:
@@ -68,6 +76,7 @@ private:
     int base_;
     int shown_;
     bool normalAfterRelease_ = false;
+    bool swallowRelease_ = false;
     CaptionMode captionMode_ = CaptionMode::Moves;
     std::function<void(int)> action_;
     std::function<void(int)> pressAction_;

@@ -110,6 +110,7 @@ struct GameState {
     Int16 EPokalTermin = 0;
     Int16 EPokalAbstand = 0;
     std::string EPokalErreicht;
+    bool euroAbortNotice = false;  // a draw ended the Euro cup; the hub tells it once (not saved)
 
     // --- champions league ---
     Int16 CPokalRunde = 0;

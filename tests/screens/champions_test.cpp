@@ -257,13 +257,15 @@ TEST_F(ChampionsScreens, GroupStageFromTheHubToTheSettledTables) {
     // The autosave of the sixth matchday already holds the settled groups.
     GameState saved;
     ASSERT_TRUE(SpielstandLesen(saved, "autosave.frb", nullptr));
-    int weiter = 0, europa = 0;
+    int weiter = 0, dritte = 0, europa = 0;
     for (int c = 1; c <= kClubCount; ++c) {
         weiter += saved.Teams[c].ImCPokal != 0;
-        europa += saved.Teams[c].ImEPokal != 0 && c >= 37;
+        europa += saved.Teams[c].ImEPokal != 0;
+        dritte += saved.Teams[c].ImEPokal != 0 && saved.Teams[c].Gruppe != 0;
     }
     EXPECT_EQ(weiter, 16);
-    EXPECT_EQ(europa, 8);
+    EXPECT_EQ(dritte, 8);
+    EXPECT_EQ(europa, 16) << "the European cup's eight clubs and the eight group thirds";
     EXPECT_EQ(saved.EPokalAusgelost, kFalse);
 
     // At round 7 the hub's button opens the plan, whose "<" shows the tables,

@@ -533,5 +533,48 @@ TEST_F(StackTest, PanelOfAScreenActivatedTenTimesIsTheFirstOne) {
     EXPECT_EQ(a->grab().toImage(), first);
 }
 
+
+TEST_F(StackTest, SecondPressOfADoubleClickActsOnlyOnTheButtonThatTookTheFirst) {
+    ScreenA* a = stack().show<ScreenA>();
+    // Two buttons in one place, as "weiter" of one screen and of the next.
+    ImageButton* first = a->addButton(0, 120, 120, "weiter");
+    ImageButton* next = a->addButton(1, 120, 120, "weiter");
+    next->hide();
+    int firstActed = 0, nextActed = 0;
+    first->setAction([&](int) {
+        ++firstActed;
+        first->hide();
+        next->show();
+    });
+    next->setAction([&](int) { ++nextActed; });
+    struct Case {
+        const char* name;
+        bool onCaption;
+    } cases[] = {{"on the button", false}, {"on its caption", true}};
+    for (const Case& c : cases) {
+        firstActed = nextActed = 0;
+        first->show();
+        next->hide();
+        QWidget* w1 = c.onCaption ? static_cast<QWidget*>(first->caption()) : first;
+        QWidget* w2 = c.onCaption ? static_cast<QWidget*>(next->caption()) : next;
+        sendMouse(w1, QEvent::MouseButtonPress, QPoint(5, 5));
+        sendMouse(w1, QEvent::MouseButtonRelease, QPoint(5, 5));
+        sendMouse(w2, QEvent::MouseButtonDblClick, QPoint(5, 5));
+        sendMouse(w2, QEvent::MouseButtonRelease, QPoint(5, 5));
+        EXPECT_EQ(firstActed, 1) << c.name;
+        EXPECT_EQ(nextActed, 0) << "the second press went to the first button: " << c.name;
+        // A later click of its own acts as ever.
+        sendMouse(w2, QEvent::MouseButtonPress, QPoint(5, 5));
+        sendMouse(w2, QEvent::MouseButtonRelease, QPoint(5, 5));
+        EXPECT_EQ(nextActed, 1) << c.name;
+        // A double click on one button is two clicks of it.
+        sendMouse(w2, QEvent::MouseButtonPress, QPoint(5, 5));
+        sendMouse(w2, QEvent::MouseButtonRelease, QPoint(5, 5));
+        sendMouse(w2, QEvent::MouseButtonDblClick, QPoint(5, 5));
+        sendMouse(w2, QEvent::MouseButtonRelease, QPoint(5, 5));
+        EXPECT_EQ(nextActed, 3) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace frb

@@ -83,7 +83,7 @@ void CupRowsScreen::showView(const cup::View& v) {
         text(r.labListe2, z ? z->away : "");
         bold(r.labListe1, !z || z->homeBold);
         bold(r.labListe2, !z || z->awayBold);
-        text(r.labT, z ? "-" : "");
+        text(r.labT, z && z->dash ? "-" : "");
         const bool score = z && z->showScore;
         text(r.labGleich, score ? "=" : "");
         text(r.labTS, score ? ":" : "");

@@ -10,6 +10,7 @@
 #include "champions/CPokal.h"
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
+#include "cups/EPokal.h"
 #include "cups/Pokal.h"
 #include "cups/screens/EPokalplan.h"
 #include "cups/screens/Pokalplan.h"
@@ -212,6 +213,8 @@ void Saisonmenu::Activate() {
     label6_[2]->setVisible(g.CPokalNeueAuslosung == kTrue);
     // A draw that had to end the cup (a damaged field) says so once.
     if (pokal::takeAbortNotice(g)) frage(pokal::kAbbruchTitel, pokal::kAbbruchText, true, false);
+    // And for a Euro cup leg whose draw found too few clubs.
+    if (epokal::takeAbortNotice(g)) frage(epokal::kAbbruchTitel, epokal::kAbbruchText, true, false);
     // The same for a knock-out draw that found too few clubs for the champions league.
     if (cpokal::takeAbortNotice(g)) frage(cpokal::kAbbruchTitel, cpokal::kAbbruchText, true, false);
 }
