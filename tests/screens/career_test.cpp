@@ -3,13 +3,9 @@
 // club, a transfer, and the next season led by the new club.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <algorithm>
 
-#include "ScreenTestSupport.h"
+#include "SeasonFlow.h"
 #include "editor/screens/Teaminfo.h"
 #include "league/screens/Ergebnisse.h"
 #include "league/screens/Spielplan.h"
@@ -40,103 +36,10 @@ using test::clickItem;
 using test::grab;
 using test::settle;
 
-class CareerScreens : public ::testing::Test {
+class CareerScreens : public test::SeasonFlow {
 protected:
-    void SetUp() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler([] {});
-        setSystemMessageHook([](const QString&, const QString&) {});
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(folder_.isValid());
-        const QDir data(QStringLiteral(FRB_DATA_DIR));
-        for (const char* sub : {"splan", "images", "wappen"}) QFile::link(data.filePath(sub), folder_.filePath(sub));
-        QDir::setCurrent(folder_.path());
-        rng().setFixed(true);
-        rng().seed(11);
-        Screen::setPanelStyle(6301712, 120);
-        GameState& g = game();
-        for (int c = 1; c <= kClubCount; ++c) {
-            Team& t = g.Teams[c];
-            t.Name = (c <= 36 ? "Klub " : "Gast ") + std::to_string(c);
-            t.Offensive = 4 + (c * 5) % 4, t.Defensive = 4 + (c * 3) % 3;
-            t.Heimtrikot = 11, t.Auswaertstrikot = 22;
-            t.Wappen = "w01.gif";
-            t.Motivation = 50;
-            for (int s = 1; s <= 3; ++s) {
-                Spieler& sp = g.Spielerliste[3 * c - 3 + s];
-                sp.Name = "Torjäger " + std::to_string(c) + "-" + std::to_string(s);
-                sp.Teamnummer = static_cast<Int16>(c);
-                sp.Stuermernummer = static_cast<Int16>(s);
-            }
-        }
-        g.Simulation = 1;
-    }
-    void TearDown() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler(nullptr);
-        setSystemMessageHook(nullptr);
-        rng().setFixed(false);
-        Screen::setPanelStyle(0, 0);
-        QDir::setCurrent(previous_);
-    }
-    static ScreenStack& stack() { return ScreenStack::instance(); }
-    template <class T>
-    static T* top() {
-        settle();
-        return dynamic_cast<T*>(stack().top());
-    }
-    static void chooseEntry(Saisonoptionen* o, int liste, const char* text) {
-        const int buttons[] = {0, 2, 3, 4, 5, 6};
-        click(o->endButton(buttons[liste]));
-        clickItem(o->list(liste), QString::fromUtf8(text));
-    }
-    // One matchday from the hub's "weiter" back to the hub.
-    static void playDay(Saisonmenu* hub) {
-        click(hub->button(0));
-        auto* plan = top<Spielplan>();
-        ASSERT_NE(plan, nullptr);
-        click(plan->button(0));
-        auto* ergebnis = top<Ergebnis>();
-        ASSERT_NE(ergebnis, nullptr);
-        click(ergebnis->button(0));
-        auto* ergebnisse = top<Ergebnisse>();
-        ASSERT_NE(ergebnisse, nullptr);
-        click(ergebnisse->button(0));
-        settle();
-        auto* tabelle = stack().find<Tabelle>();
-        ASSERT_NE(tabelle, nullptr);
-        // At the last matchday a milestone may wait over the table.
-        while (stack().top() != tabelle) {
-            Screen* s = stack().top();
-            click(s->endButton(0));
-            settle();
-        }
-        click(tabelle->button(0));
-        ASSERT_EQ(top<Saisonmenu>(), hub);
-    }
-    // From the calendar's end through "Saisonergebnis" back to the hub.
-    static void seasonResult(Saisonmenu* hub) {
-        ASSERT_TRUE(hub->button(1)->isVisible());
-        click(hub->button(1));
-        auto* tabelle = top<Tabelle>();
-        ASSERT_NE(tabelle, nullptr);
-        auto* sieger = stack().find<Sieger>();
-        ASSERT_NE(sieger, nullptr);
-        grab(tabelle, "Tabelle_Saisonende");
-        click(tabelle->button(0));
-        ASSERT_EQ(top<Sieger>(), sieger);
-        grab(sieger, "Sieger_Saisonende");
-        click(sieger->endButton(0));
-        ASSERT_EQ(top<Saisonmenu>(), hub);
-        EXPECT_TRUE(hub->button(2)->isVisible());
-    }
-
-    QTemporaryDir folder_;
-    QString previous_;
+    CareerScreens() : SeasonFlow(11) {}
 };
-
 
 TEST_F(CareerScreens, OffersAtTheStartAndAtTheSeasonsEndMoveTheStriker) {
     GameState& g = game();

@@ -7,11 +7,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <memory>
 
-#include "ScreenTestSupport.h"
+#include "SeasonFlow.h"
 #include "champions/CPokal.h"
 #include "champions/screens/CPokalErgebnisse.h"
 #include "champions/screens/CSpielplan.h"
@@ -42,59 +41,24 @@ constexpr int kOwnClub = 5;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-void fillClubs(GameState& g) {
-    const char* orte[] = {"Kreideberg", "Lindenau",   "Moorbach",  "Eschenwald", "Talheim",    "Rabenfurt",
-                          "Steinau",    "Birkenfeld", "Wiesental", "Hohenmark",  "Quellstadt", "Sandhagen"};
-    for (int c = 1; c <= kClubCount; ++c) {
-        Team& t = g.Teams[c];
-        t.Name = c <= 36 ? "SV " + std::string(orte[c % 12]) + " " + std::to_string(c)
-                         : "Gastverein " + std::string(orte[c % 12]) + " " + std::to_string(c);
-        t.Offensive = 3 + (c * 5) % 9 + (c % 2) * 0.5;
-        t.Defensive = 3 + (c * 3) % 7;
-        t.Heimtrikot = 11;
-        t.Auswaertstrikot = 22;
-        t.Wappen = "w01.gif";
-        t.Motivation = 50;
-        for (int s = 1; s <= 3; ++s) {
-            Spieler& sp = g.Spielerliste[3 * c - 3 + s];
-            sp.Name = "Torjäger " + std::to_string(c) + "-" + std::to_string(s);
-            sp.Teamnummer = static_cast<Int16>(c);
-            sp.Stuermernummer = static_cast<Int16>(s);
-        }
-    }
-}
-
-class ChampionsScreens : public ::testing::Test {
+class ChampionsScreens : public test::SeasonFlow {
 protected:
-    void SetUp() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler([] {});
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(folder_.isValid());
-        const QDir data(QStringLiteral(FRB_DATA_DIR));
-        for (const char* sub : {"splan", "images", "wappen"})
-            QFile::link(data.filePath(sub), folder_.filePath(sub));
-        QDir::setCurrent(folder_.path());
-        rng().setFixed(true);
-        rng().seed(11);
-        Screen::setPanelStyle(6301712, 120);
-        fillClubs(game());
-        game().Simulation = 1;
-    }
-    void TearDown() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler(nullptr);
-        rng().setFixed(false);
-        Screen::setPanelStyle(0, 0);
-        QDir::setCurrent(previous_);
-    }
-    static ScreenStack& stack() { return ScreenStack::instance(); }
-    template <class T>
-    static T* top() {
-        settle();
-        return dynamic_cast<T*>(stack().top());
+    ChampionsScreens() : SeasonFlow(11, false) {}
+    void fillClubs(GameState& g) override {
+        const char* orte[] = {"Kreideberg", "Lindenau",   "Moorbach",  "Eschenwald", "Talheim",    "Rabenfurt",
+                              "Steinau",    "Birkenfeld", "Wiesental", "Hohenmark",  "Quellstadt", "Sandhagen"};
+        for (int c = 1; c <= kClubCount; ++c) {
+            Team& t = g.Teams[c];
+            t.Name = c <= 36 ? "SV " + std::string(orte[c % 12]) + " " + std::to_string(c)
+                             : "Gastverein " + std::string(orte[c % 12]) + " " + std::to_string(c);
+            t.Offensive = 3 + (c * 5) % 9 + (c % 2) * 0.5;
+            t.Defensive = 3 + (c * 3) % 7;
+            t.Heimtrikot = 11;
+            t.Auswaertstrikot = 22;
+            t.Wappen = "w01.gif";
+            t.Motivation = 50;
+            threeStrikers(g, c);
+        }
     }
     static QString name(int club) { return q(game().Teams[club].Name); }
 
@@ -135,9 +99,6 @@ protected:
         }
         FAIL() << "the league day did not return to the hub";
     }
-
-    QTemporaryDir folder_;
-    QString previous_;
 };
 
 TEST_F(ChampionsScreens, GroupStageFromTheHubToTheSettledTables) {

@@ -2,11 +2,7 @@
 // hub's first draw to the next season's first round.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "ScreenTestSupport.h"
+#include "SeasonFlow.h"
 #include "cups/Pokal.h"
 #include "cups/screens/PokalErgebnisse.h"
 #include "cups/screens/Pokalplan.h"
@@ -31,22 +27,10 @@ using test::click;
 using test::grab;
 using test::settle;
 
-class CupSeason : public ::testing::Test {
+class CupSeason : public test::SeasonFlow {
 protected:
-    void SetUp() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler([] {});
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(folder_.isValid());
-        const QDir data(QStringLiteral(FRB_DATA_DIR));
-        for (const char* sub : {"splan", "images", "wappen"})
-            QFile::link(data.filePath(sub), folder_.filePath(sub));
-        QDir::setCurrent(folder_.path());
-        rng().setFixed(true);
-        rng().seed(9);
-        Screen::setPanelStyle(6301712, 120);
-        GameState& g = game();
+    CupSeason() : SeasonFlow(9, false) {}
+    void fillClubs(GameState& g) override {
         for (int c = 1; c <= kClubCount; ++c) {
             Team& t = g.Teams[c];
             t.Name = (c <= 36 ? "Klub " : "Gast ") + std::to_string(c);
@@ -54,12 +38,7 @@ protected:
             t.Defensive = 3 + (c * 3) % 7;
             t.Wappen = "w01.gif";
             t.Motivation = 50;
-            for (int s = 1; s <= 3; ++s) {
-                Spieler& sp = g.Spielerliste[3 * c - 3 + s];
-                sp.Name = "Torjäger " + std::to_string(c) + "-" + std::to_string(s);
-                sp.Teamnummer = static_cast<Int16>(c);
-                sp.Stuermernummer = static_cast<Int16>(s);
-            }
+            threeStrikers(g, c);
         }
         // Two leagues of six, the national cup on, the user's club 2.
         optionen::load(g);
@@ -72,24 +51,7 @@ protected:
         ASSERT_TRUE(optionen::weiter(g, "Pokalsaison", ""));
         for (int c = 1; c <= 36; ++c) g.Teams[c].Liga = static_cast<Int16>(c <= 6 ? 1 : c <= 12 ? 2 : 0);
         ASSERT_TRUE(seasonSetup(g, clubList(g), 2));
-        g.Simulation = 1;
     }
-    void TearDown() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler(nullptr);
-        rng().setFixed(false);
-        Screen::setPanelStyle(0, 0);
-        QDir::setCurrent(previous_);
-    }
-    static ScreenStack& stack() { return ScreenStack::instance(); }
-    template <class T>
-    T* top() {
-        settle();
-        return dynamic_cast<T*>(stack().top());
-    }
-    QTemporaryDir folder_;
-    QString previous_;
 };
 
 TEST_F(CupSeason, LeagueAndCupFromTheFirstDrawToTheNextSeason) {

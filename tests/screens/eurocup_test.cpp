@@ -6,11 +6,7 @@
 // stage.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "ScreenTestSupport.h"
+#include "SeasonFlow.h"
 #include "champions/CPokal.h"
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
@@ -48,59 +44,13 @@ constexpr int kEuroButton = 6;  // the hub's "Europa-Pokal"
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-class EuroCupScreens : public ::testing::Test {
+class EuroCupScreens : public test::SeasonFlow {
 protected:
-    void SetUp() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler([] {});
-        setSystemMessageHook([](const QString&, const QString&) {});
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(folder_.isValid());
-        const QDir data(QStringLiteral(FRB_DATA_DIR));
-        for (const char* sub : {"splan", "images", "wappen"}) QFile::link(data.filePath(sub), folder_.filePath(sub));
-        QDir::setCurrent(folder_.path());
-        rng().setFixed(true);
-        rng().seed(5);
-        Screen::setPanelStyle(6301712, 120);
-        GameState& g = game();
-        for (int c = 1; c <= kClubCount; ++c) {
-            Team& t = g.Teams[c];
-            t.Name = (c <= 36 ? "Klub " : "Gast ") + std::to_string(c);
-            t.Offensive = 4 + (c * 5) % 4, t.Defensive = 4 + (c * 3) % 3;
-            t.Heimtrikot = 11, t.Auswaertstrikot = 22;
-            t.Wappen = "w01.gif";
-            t.Motivation = static_cast<Int16>((c * 13) % 101);
-            for (int s = 1; s <= 3; ++s) {
-                Spieler& sp = g.Spielerliste[3 * c - 3 + s];
-                sp.Name = "Torjäger " + std::to_string(c) + "-" + std::to_string(s);
-                sp.Teamnummer = static_cast<Int16>(c);
-                sp.Stuermernummer = static_cast<Int16>(s);
-            }
-        }
-        g.Simulation = 1;
-    }
-    void TearDown() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler(nullptr);
-        setSystemMessageHook(nullptr);
-        rng().setFixed(false);
-        Screen::setPanelStyle(0, 0);
-        QDir::setCurrent(previous_);
-    }
-    static ScreenStack& stack() { return ScreenStack::instance(); }
-    template <class T>
-    static T* top() {
-        settle();
-        return dynamic_cast<T*>(stack().top());
+    EuroCupScreens() : SeasonFlow(5) {}
+    void fillClubs(GameState& g) override {
+        numberedClubs(g, [](int c) { return static_cast<Int16>((c * 13) % 101); });
     }
     static QString name(int club) { return q(game().Teams[club].Name); }
-    static void chooseEntry(Saisonoptionen* o, int liste, const char* text) {
-        const int buttons[] = {0, 2, 3, 4, 5, 6};
-        click(o->endButton(buttons[liste]));
-        clickItem(o->list(liste), QString::fromUtf8(text));
-    }
     // After a plan screen's "spielen": the match, the results screen, the
     // league table and any milestone, back to the hub.
     static void finishDay(Saisonmenu* hub) {
@@ -191,9 +141,6 @@ protected:
         EXPECT_EQ(g.EPokalRundeAktiv, kFalse);
         if (leg < 9) EXPECT_EQ(g.EPokalAusgelost, kTrue) << "the hub drew the next leg at once";
     }
-
-    QTemporaryDir folder_;
-    QString previous_;
 };
 
 TEST_F(EuroCupScreens, ASeasonWithLeagueAndBothCupsThroughTheRollover) {
