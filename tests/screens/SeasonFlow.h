@@ -40,15 +40,18 @@ protected:
         Message::clearNextAnswers();
         setEndHandler([] {});
         if (quiet_) setSystemMessageHook([](const QString&, const QString&) {});
+        // Each test has its own game folder holding the templates and pictures.
         previous_ = QDir::currentPath();
         ASSERT_TRUE(folder_.isValid());
         const QDir data(QStringLiteral(FRB_DATA_DIR));
         for (const char* sub : {"splan", "images", "wappen"}) QFile::link(data.filePath(sub), folder_.filePath(sub));
         QDir::setCurrent(folder_.path());
+        // The results computation reseeds from the clock unless held fixed.
         rng().setFixed(true);
         rng().seed(seed_);
+        // The panel of the shipped settings, so the grabs look as the game does.
         Screen::setPanelStyle(6301712, 120);
-        fillClubs(game());
+        setUpGame(game());
         if (HasFatalFailure()) return;
         game().Simulation = 1;
     }
@@ -62,9 +65,10 @@ protected:
         QDir::setCurrent(previous_);
     }
 
-    // The clubs of the test; by default "Klub n" in the first 36 places,
-    // "Gast n" beyond, with motivation 50.
-    virtual void fillClubs(GameState& g) { numberedClubs(g, [](int) { return Int16{50}; }); }
+    // The clubs and options of the test, after the seed and before the first
+    // click; by default "Klub n" in the first 36 places, "Gast n" beyond,
+    // with motivation 50.
+    virtual void setUpGame(GameState& g) { numberedClubs(g, [](int) { return Int16{50}; }); }
 
     static void numberedClubs(GameState& g, Int16 (*motivation)(int club)) {
         for (int c = 1; c <= kClubCount; ++c) {

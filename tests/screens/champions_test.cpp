@@ -44,7 +44,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 class ChampionsScreens : public test::SeasonFlow {
 protected:
     ChampionsScreens() : SeasonFlow(11, false) {}
-    void fillClubs(GameState& g) override {
+    void setUpGame(GameState& g) override {
         const char* orte[] = {"Kreideberg", "Lindenau",   "Moorbach",  "Eschenwald", "Talheim",    "Rabenfurt",
                               "Steinau",    "Birkenfeld", "Wiesental", "Hohenmark",  "Quellstadt", "Sandhagen"};
         for (int c = 1; c <= kClubCount; ++c) {

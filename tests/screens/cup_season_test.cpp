@@ -30,7 +30,7 @@ using test::settle;
 class CupSeason : public test::SeasonFlow {
 protected:
     CupSeason() : SeasonFlow(9, false) {}
-    void fillClubs(GameState& g) override {
+    void setUpGame(GameState& g) override {
         for (int c = 1; c <= kClubCount; ++c) {
             Team& t = g.Teams[c];
             t.Name = (c <= 36 ? "Klub " : "Gast ") + std::to_string(c);

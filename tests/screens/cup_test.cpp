@@ -13,9 +13,8 @@
 #include <QTimer>
 #include <QListWidget>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include "ScreenTestSupport.h"
+#include "SeasonFlow.h"
 #include "cups/Pokal.h"
 #include "cups/screens/PokalErgebnisse.h"
 #include "cups/screens/Pokalplan.h"
@@ -79,45 +78,15 @@ void prepareCupSeason(GameState& g) {
     g.Simulation = 1;
 }
 
-class CupScreens : public ::testing::Test {
+class CupScreens : public test::SeasonFlow {
 protected:
-    void SetUp() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler([] {});
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(folder_.isValid());
-        const QDir data(QStringLiteral(FRB_DATA_DIR));
-        for (const char* sub : {"splan", "images", "wappen"})
-            QFile::link(data.filePath(sub), folder_.filePath(sub));
-        QDir::setCurrent(folder_.path());
-        rng().setFixed(true);
-        rng().seed(3);
-        Screen::setPanelStyle(6301712, 120);
-        prepareCupSeason(game());
-    }
-    void TearDown() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler(nullptr);
-        rng().setFixed(false);
-        Screen::setPanelStyle(0, 0);
-        QDir::setCurrent(previous_);
-    }
-    static ScreenStack& stack() { return ScreenStack::instance(); }
-    template <class T>
-    T* top() {
-        settle();
-        return dynamic_cast<T*>(stack().top());
-    }
+    CupScreens() : SeasonFlow(3, false) {}
+    void setUpGame(GameState& g) override { prepareCupSeason(g); }
     // The hub's draw when the current round is not drawn yet.
     static void drawIfDue(GameState& g) {
         if (g.PokalAusgelost == 0 && g.PokalAktiv != 0 && g.PokalBeendet == 0) PokalAuslosung(g);
     }
     static QString name(int club) { return q(game().Teams[club].Name); }
-
-    QTemporaryDir folder_;
-    QString previous_;
 };
 
 TEST_F(CupScreens, FirstRoundFromThePlanThroughTheMatchToTheResults) {

@@ -47,7 +47,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 class EuroCupScreens : public test::SeasonFlow {
 protected:
     EuroCupScreens() : SeasonFlow(5) {}
-    void fillClubs(GameState& g) override {
+    void setUpGame(GameState& g) override {
         numberedClubs(g, [](int c) { return static_cast<Int16>((c * 13) % 101); });
     }
     static QString name(int club) { return q(game().Teams[club].Name); }

@@ -10,9 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
 
-#include "ScreenTestSupport.h"
+#include "SeasonFlow.h"
 #include "editor/screens/Teaminfo.h"
 #include "league/Spielplan.h"
 #include "league/Tabelle.h"
@@ -92,40 +91,10 @@ void prepareSeason(GameState& g) {
     g.Simulation = 1;
 }
 
-class LeagueScreens : public ::testing::Test {
+class LeagueScreens : public test::SeasonFlow {
 protected:
-    void SetUp() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler([] {});
-        // Each test has its own game folder holding the templates and pictures.
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(folder_.isValid());
-        const QDir data(QStringLiteral(FRB_DATA_DIR));
-        for (const char* sub : {"splan", "images", "wappen"})
-            QFile::link(data.filePath(sub), folder_.filePath(sub));
-        QDir::setCurrent(folder_.path());
-        // The results computation reseeds from the clock unless held fixed.
-        rng().setFixed(true);
-        rng().seed(7);
-        // The panel of the shipped settings, so the grabs look as the game does.
-        Screen::setPanelStyle(6301712, 120);
-        prepareSeason(game());
-    }
-    void TearDown() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler(nullptr);
-        rng().setFixed(false);
-        Screen::setPanelStyle(0, 0);
-        QDir::setCurrent(previous_);
-    }
-    static ScreenStack& stack() { return ScreenStack::instance(); }
-    template <class T>
-    T* top() {
-        settle();
-        return dynamic_cast<T*>(stack().top());
-    }
+    LeagueScreens() : SeasonFlow(7, false) {}
+    void setUpGame(GameState& g) override { prepareSeason(g); }
     static QString label(QWidget* s, const QString& name) {
         auto* l = s->findChild<QLabel*>(name);
         return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
@@ -145,9 +114,6 @@ protected:
         for (Screen* s : ScreenStack::instance().screens()) v.push_back(s->objectName().toStdString());
         return v;
     }
-
-    QTemporaryDir folder_;
-    QString previous_;
 };
 
 TEST_F(LeagueScreens, OneMatchdayFromTheHubBackToTheHub) {

@@ -3,11 +3,7 @@
 // league seasons played from the hub through "Saisonergebnis" and "Neue Saison".
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "ScreenTestSupport.h"
+#include "SeasonFlow.h"
 #include "platform/Screen.h"
 #include "platform/ScreenStack.h"
 #include "platform/base/Random.h"
@@ -60,39 +56,15 @@ void prepareLeagues(GameState& g) {
     g.Simulation = 1;
 }
 
-class SeasonEndScreens : public ::testing::Test {
+class SeasonEndScreens : public test::SeasonFlow {
 protected:
-    void SetUp() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler([] {});
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(folder_.isValid());
-        const QDir data(QStringLiteral(FRB_DATA_DIR));
-        for (const char* sub : {"splan", "images", "wappen"}) QFile::link(data.filePath(sub), folder_.filePath(sub));
-        QDir::setCurrent(folder_.path());
-        rng().setFixed(true);
-        rng().seed(7);
-        Screen::setPanelStyle(6301712, 120);
-        prepareLeagues(game());
-    }
-    void TearDown() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler(nullptr);
-        rng().setFixed(false);
-        Screen::setPanelStyle(0, 0);
-        QDir::setCurrent(previous_);
-    }
-    static ScreenStack& stack() { return ScreenStack::instance(); }
+    SeasonEndScreens() : SeasonFlow(7, false) {}
+    void setUpGame(GameState& g) override { prepareLeagues(g); }
     static Screen* top() {
         settle();
         return stack().top();
     }
     static QString text(QLabel* l) { return l ? l->text() : QStringLiteral("<missing>"); }
-
-    QTemporaryDir folder_;
-    QString previous_;
 };
 
 TEST_F(SeasonEndScreens, WinnerScreensNameTheWinnersAndCloseOneByOne) {

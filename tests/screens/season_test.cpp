@@ -4,12 +4,9 @@
 // roads to the other screens.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
-#include "ScreenTestSupport.h"
+#include "SeasonFlow.h"
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
 #include "editor/screens/Editor.h"
@@ -88,36 +85,10 @@ void seasonSetUp(GameState& g) {
     g.Simulation = 1;
 }
 
-class SeasonScreens : public ::testing::Test {
+class SeasonScreens : public test::SeasonFlow {
 protected:
-    void SetUp() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler([] {});
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(folder_.isValid());
-        const QDir data(QStringLiteral(FRB_DATA_DIR));
-        for (const char* sub : {"splan", "images", "wappen"}) QFile::link(data.filePath(sub), folder_.filePath(sub));
-        QDir::setCurrent(folder_.path());
-        rng().setFixed(true);
-        rng().seed(4);
-        Screen::setPanelStyle(6301712, 120);
-        seasonSetUp(game());
-    }
-    void TearDown() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler(nullptr);
-        rng().setFixed(false);
-        Screen::setPanelStyle(0, 0);
-        QDir::setCurrent(previous_);
-    }
-    static ScreenStack& stack() { return ScreenStack::instance(); }
-    template <class T>
-    T* top() {
-        settle();
-        return dynamic_cast<T*>(stack().top());
-    }
+    SeasonScreens() : SeasonFlow(4, false) {}
+    void setUpGame(GameState& g) override { seasonSetUp(g); }
     static std::vector<std::string> screenNames() {
         std::vector<std::string> v;
         for (Screen* s : stack().screens()) v.push_back(s->objectName().toStdString());
@@ -157,9 +128,6 @@ protected:
             click(s->endButton(0));
         }
     }
-
-    QTemporaryDir folder_;
-    QString previous_;
 };
 
 TEST_F(SeasonScreens, ALeagueSeasonDayByDayFromTheHubToItsEnd) {
