@@ -45,6 +45,8 @@ protected:
         ASSERT_TRUE(folder_.isValid());
         const QDir data(QStringLiteral(FRB_DATA_DIR));
         for (const char* sub : {"splan", "images", "wappen"}) QFile::link(data.filePath(sub), folder_.filePath(sub));
+        fillFolder(data);
+        if (HasFatalFailure()) return;
         QDir::setCurrent(folder_.path());
         // The results computation reseeds from the clock unless held fixed.
         rng().setFixed(true);
@@ -64,6 +66,11 @@ protected:
         Screen::setPanelStyle(0, 0);
         QDir::setCurrent(previous_);
     }
+
+    // Whatever else the test's folder holds beside the linked calendars and
+    // pictures, taken from the shipped data.
+    virtual void fillFolder(const QDir& data) { (void)data; }
+    QString inFolder(const QString& name) const { return folder_.filePath(name); }
 
     // The clubs and options of the test, after the seed and before the first
     // click; by default "Klub n" in the first 36 places, "Gast n" beyond,

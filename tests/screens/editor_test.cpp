@@ -6,9 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
-#include "ScreenTestSupport.h"
+#include "SeasonFlow.h"
 #include "editor/screens/Editor.h"
 #include "league/Ergebnisse.h"
 #include "league/Spielplan.h"
@@ -71,39 +70,17 @@ void type(QLineEdit* box, const QString& text) {
     }
 }
 
-class EditorScreen : public ::testing::Test {
+class EditorScreen : public test::SeasonFlow {
 protected:
-    void SetUp() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler([] {});
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(folder_.isValid());
-        const QDir data(QStringLiteral(FRB_DATA_DIR));
-        for (const char* sub : {"splan", "images", "wappen", "_gif"})
-            QFile::link(data.filePath(sub), folder_.filePath(sub));
-        for (const char* f : {"teams.txt", "teamsorg.txt"})
-            ASSERT_TRUE(QFile::copy(data.filePath(f), folder_.filePath(f)));
-        QDir::setCurrent(folder_.path());
-        rng().setFixed(true);
-        rng().seed(3);
-        Screen::setPanelStyle(6301712, 120);
-        prepareSeason(game());
+    EditorScreen() : SeasonFlow(3, false) {}
+    void fillFolder(const QDir& data) override {
+        QFile::link(data.filePath("_gif"), inFolder("_gif"));
+        for (const char* f : {"teams.txt", "teamsorg.txt"}) ASSERT_TRUE(QFile::copy(data.filePath(f), inFolder(f)));
     }
+    void setUpGame(GameState& g) override { prepareSeason(g); }
     void TearDown() override {
         testhooks::setWriteFailAfter(-1);
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler(nullptr);
-        rng().setFixed(false);
-        Screen::setPanelStyle(0, 0);
-        QDir::setCurrent(previous_);
-    }
-    static ScreenStack& stack() { return ScreenStack::instance(); }
-    template <class T>
-    T* top() {
-        settle();
-        return dynamic_cast<T*>(stack().top());
+        SeasonFlow::TearDown();
     }
     // The hub's "Editor" button.
     Editor* openFromHub(Saisonmenu* hub) {
@@ -118,9 +95,6 @@ protected:
         for (int i = 1; i <= 8; ++i) n += ed->ratingTick(attack, i)->isVisibleTo(ed) ? 1 : 0;
         return n;
     }
-
-    QTemporaryDir folder_;
-    QString previous_;
 };
 
 TEST_F(EditorScreen, EditsReachTheGameAndTheTeamFileAndABadReloadChangesNothing) {
