@@ -20,9 +20,13 @@
 #include "platform/CheckList.h"
 #include "platform/Screen.h"
 #include "platform/base/Random.h"
+#include "season/SeasonOptions.h"
 #include "season/screens/Saisonmenu.h"
 #include "season/screens/Saisonoptionen.h"
 #include "season/screens/Sieger.h"
+#include "season/screens/Teamauswahl.h"
+#include "season/screens/Teamwahl.h"
+#include "shell/screens/Hauptmenu.h"
 #include "shell/screens/Message.h"
 #include "shell/screens/SpielBeenden.h"
 
@@ -107,6 +111,34 @@ protected:
         const int buttons[] = {0, 2, 3, 4, 5, 6};
         click(o->endButton(buttons[liste]));
         clickItem(o->list(liste), QString::fromUtf8(text));
+    }
+    // From the main menu to the season options set for leagues of four, one
+    // leg and one club up and down; the cups stay as the options offer them.
+    static Saisonoptionen* smallLeagueOptions() {
+        stack().show<Hauptmenu>();
+        click(top<Hauptmenu>()->bigButton(1));
+        auto* o = top<Saisonoptionen>();
+        EXPECT_NE(o, nullptr);
+        if (!o) return nullptr;
+        chooseEntry(o, optionen::kTeams, " 4 Teams");
+        chooseEntry(o, optionen::kRunden, " Nur Hinspiel");
+        chooseEntry(o, optionen::kAufAbsteiger, " Ein Auf/Absteiger");
+        return o;
+    }
+    // From the options' "weiter" over the league choice's second way and
+    // the club offered first to the season's hub.
+    static Saisonmenu* firstClubsHub(Saisonoptionen* o) {
+        click(o->button(0));
+        auto* wahl = top<Teamauswahl>();
+        EXPECT_NE(wahl, nullptr);
+        if (!wahl) return nullptr;
+        click(wahl->button(1));
+        click(wahl->button(0));
+        auto* teamwahl = top<Teamwahl>();
+        EXPECT_NE(teamwahl, nullptr);
+        if (!teamwahl) return nullptr;
+        click(teamwahl->button(0));
+        return top<Saisonmenu>();
     }
     // One matchday from the hub's "weiter" back to the hub.
     static void playDay(Saisonmenu* hub) {

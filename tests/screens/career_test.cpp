@@ -43,13 +43,8 @@ protected:
 
 TEST_F(CareerScreens, OffersAtTheStartAndAtTheSeasonsEndMoveTheStriker) {
     GameState& g = game();
-    stack().show<Hauptmenu>();
-    click(top<Hauptmenu>()->bigButton(1));
-    auto* o = top<Saisonoptionen>();
+    auto* o = smallLeagueOptions();
     ASSERT_NE(o, nullptr);
-    chooseEntry(o, kTeams, " 4 Teams");
-    chooseEntry(o, kRunden, " Nur Hinspiel");
-    chooseEntry(o, kAufAbsteiger, " Ein Auf/Absteiger");
     for (int box : {kPokal, kEuropapokal, kChampions}) click(o->endButton(box));
     click(o->endButton(kKarriere));
     EXPECT_TRUE(o->spielername()->isEnabled());

@@ -145,23 +145,10 @@ protected:
 
 TEST_F(EuroCupScreens, ASeasonWithLeagueAndBothCupsThroughTheRollover) {
     GameState& g = game();
-    stack().show<Hauptmenu>();
-    click(top<Hauptmenu>()->bigButton(1));
-    auto* o = top<Saisonoptionen>();
+    auto* o = smallLeagueOptions();
     ASSERT_NE(o, nullptr);
-    chooseEntry(o, kTeams, " 4 Teams");
-    chooseEntry(o, kRunden, " Nur Hinspiel");
-    chooseEntry(o, kAufAbsteiger, " Ein Auf/Absteiger");
     click(o->endButton(kChampions));
-    click(o->button(0));
-    auto* wahl = top<Teamauswahl>();
-    ASSERT_NE(wahl, nullptr);
-    click(wahl->button(1));
-    click(wahl->button(0));
-    auto* teamwahl = top<Teamwahl>();
-    ASSERT_NE(teamwahl, nullptr);
-    click(teamwahl->button(0));
-    auto* hub = top<Saisonmenu>();
+    auto* hub = firstClubsHub(o);
     ASSERT_NE(hub, nullptr);
     ASSERT_EQ(g.CPokalAktiv, kFalse);
     ASSERT_EQ(g.EPokalAktiv, kTrue);
