@@ -89,15 +89,21 @@ void vorrundeStarten(GameState& g) {
     g.CPokalAusgelost = kFalse;
 }
 
-}  // namespace
-
-void CPokalteams(GameState& g) {
+// The start of either field: the groups emptied, the foreign clubs drawn,
+// and without a league the user's club counted in a first league of two places.
+void feldVorbereiten(GameState& g) {
     feldLeeren(g);
     auslaenderAuslosen(g);
     if (g.LigaAktiv == 0) {
         g.EigeneLiga = 1;
         g.CPokalPlaetze = 2;
     }
+}
+
+}  // namespace
+
+void CPokalteams(GameState& g) {
+    feldVorbereiten(g);
     const int user = g.EigenesTeam;
     const bool userQualifiziert = g.EigeneLiga == 1 && g.CPokalQualifiziert == kTrue && gueltig(user);
     if (userQualifiziert) setzen(g, user, 1);
@@ -113,12 +119,7 @@ void CPokalteams(GameState& g) {
 }
 
 void nextSeasonChampionsField(GameState& g) {
-    feldLeeren(g);
-    auslaenderAuslosen(g);
-    if (g.LigaAktiv == 0) {
-        g.EigeneLiga = 1;
-        g.CPokalPlaetze = 2;
-    }
+    feldVorbereiten(g);
     const int user = g.EigenesTeam;
     const bool userQualifiziert = gueltig(user) && g.Teams[user].CPokalStartrecht != 0;
     if (userQualifiziert) setzen(g, user, 1);
@@ -606,7 +607,7 @@ bool planBlaettern(GameState& g, int richtung) {
     return false;
 }
 
-void haelfteWechseln(GameState& g) { g.CPokalErsteHaelfte = g.CPokalErsteHaelfte == kTrue ? kFalse : kTrue; }
+void haelfteWechseln(GameState& g) { cup::switchHalf(g.CPokalErsteHaelfte); }
 
 bool spielen(GameState& g, const std::vector<std::string>& zeilen) {
     g.SaisonkalenderPosition = static_cast<Int16>(g.SaisonkalenderPosition + 1);

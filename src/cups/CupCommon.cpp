@@ -144,6 +144,23 @@ bool userInTieOne(const GameState& g, const Int16 (&pairings)[17][3]) {
     return g.EigenesTeam >= 1 && (pairings[1][1] == g.EigenesTeam || pairings[1][2] == g.EigenesTeam);
 }
 
+bool playCupDay(GameState& g, bool userIn, Int16 drawn, const Int16 (&pairings)[17][3], int wettbewerb) {
+    g.SaisonkalenderPosition = static_cast<Int16>(g.SaisonkalenderPosition + 1);
+    if (!userIn || drawn == 0 || !userInTieOne(g, pairings)) return false;
+    handOverTie(g, pairings[1][1], pairings[1][2], wettbewerb);
+    return true;
+}
+
+Int16 pagedRound(int shown, int richtung, int first, int reached, int last) {
+    int r = shown + richtung;
+    if (richtung < 0 && r < first) r = first;
+    if (richtung > 0) {
+        if (r > reached) r = reached;
+        if (r == last + 1) r = last;
+    }
+    return static_cast<Int16>(r);
+}
+
 }  // namespace frb::cup
 
 

@@ -81,6 +81,20 @@ void handOverTie(GameState& g, int home, int away, int wettbewerb);
 // The user's tie is tie 1 when the user's club stands on either side of it.
 bool userInTieOne(const GameState& g, const Int16 (&pairings)[17][3]);
 
+// A cup day's "spielen" on the plan: the calendar moves on one day, and tie 1
+// goes to the match when the user is still in, the round is drawn and the
+// user's club stands in tie 1 (a damaged state without it has no match).
+// True when the user's match follows.
+bool playCupDay(GameState& g, bool userIn, Int16 drawn, const Int16 (&pairings)[17][3], int wettbewerb);
+
+// The plan's paging from round `shown` one step back (richtung < 0) or on:
+// never before `first`; on, never past the round reached, and from the round
+// after the last (a finished cup) back to the last.
+Int16 pagedRound(int shown, int richtung, int first, int reached, int last);
+
+// The plan's switch between the first and second half of the ties.
+inline void switchHalf(Int16& ersteHaelfte) { ersteHaelfte = ersteHaelfte == kTrue ? kFalse : kTrue; }
+
 }  // namespace frb::cup
 
 namespace frb::cup {

@@ -425,24 +425,12 @@ cup::View planAnzeige(GameState& g) {
 }
 
 void planBlaettern(GameState& g, int richtung) {
-    int f = g.EPokalplanRunde + richtung;
-    if (richtung < 0 && f < firstLeg(g)) f = firstLeg(g);
-    if (richtung > 0) {
-        if (f > g.EPokalRunde) f = g.EPokalRunde;
-        if (f == 10) f = 9;
-    }
-    g.EPokalplanRunde = static_cast<Int16>(f);
+    g.EPokalplanRunde = cup::pagedRound(g.EPokalplanRunde, richtung, firstLeg(g), g.EPokalRunde, 9);
 }
 
-void haelfteWechseln(GameState& g) { g.EPokalErsteHaelfte = g.EPokalErsteHaelfte == kTrue ? kFalse : kTrue; }
+void haelfteWechseln(GameState& g) { cup::switchHalf(g.EPokalErsteHaelfte); }
 
-bool spielen(GameState& g) {
-    g.SaisonkalenderPosition = static_cast<Int16>(g.SaisonkalenderPosition + 1);
-    // A user in the cup but missing from tie 1 (a damaged state) has no match today.
-    if (!userIn(g) || g.EPokalAusgelost == 0 || !cup::userInTieOne(g, g.EPokalPaarungen)) return false;
-    cup::handOverTie(g, g.EPokalPaarungen[1][1], g.EPokalPaarungen[1][2], 3);
-    return true;
-}
+bool spielen(GameState& g) { return cup::playCupDay(g, userIn(g), g.EPokalAusgelost, g.EPokalPaarungen, 3); }
 
 }  // namespace epokal
 }  // namespace frb

@@ -291,24 +291,12 @@ cup::View planAnzeige(GameState& g) {
 }
 
 void planBlaettern(GameState& g, int richtung) {
-    int r = g.PokalplanRunde + richtung;
-    if (richtung < 0 && r < 1) r = 1;
-    if (richtung > 0) {
-        if (r > g.PokalRunde) r = g.PokalRunde;
-        if (r == 6) r = 5;
-    }
-    g.PokalplanRunde = static_cast<Int16>(r);
+    g.PokalplanRunde = cup::pagedRound(g.PokalplanRunde, richtung, 1, g.PokalRunde, 5);
 }
 
-void haelfteWechseln(GameState& g) { g.PokalErsteHaelfte = g.PokalErsteHaelfte == kTrue ? kFalse : kTrue; }
+void haelfteWechseln(GameState& g) { cup::switchHalf(g.PokalErsteHaelfte); }
 
-bool spielen(GameState& g) {
-    g.SaisonkalenderPosition = static_cast<Int16>(g.SaisonkalenderPosition + 1);
-    // A user in the cup but missing from tie 1 (a damaged state) has no match today.
-    if (!userIn(g) || g.PokalAusgelost == 0 || !cup::userInTieOne(g, g.PokalPaarungen)) return false;
-    cup::handOverTie(g, g.PokalPaarungen[1][1], g.PokalPaarungen[1][2], 2);
-    return true;
-}
+bool spielen(GameState& g) { return cup::playCupDay(g, userIn(g), g.PokalAusgelost, g.PokalPaarungen, 2); }
 
 }  // namespace pokal
 }  // namespace frb
