@@ -47,6 +47,7 @@ struct Draw {
     char competition;  // 'P' national cup, 'E' European cup, 'C' champions league
     int round;
     int clubsIn;  // clubs still marked in the competition after the draw
+    int championsRound;
 };
 
 int clubsIn(const GameState& g, Bool16 Team::*mark) {
@@ -62,9 +63,9 @@ protected:
         rng().seed(GetParam());
         saison::setDrawObserver([this](const GameState& g, const saison::Auslosungen& a) {
             const int day = g.SaisonkalenderPosition;
-            if (a.pokal) draws.push_back({day, 'P', g.PokalRunde, clubsIn(g, &Team::ImPokal)});
-            if (a.ePokal) draws.push_back({day, 'E', g.EPokalRunde, clubsIn(g, &Team::ImEPokal)});
-            if (a.cPokal) draws.push_back({day, 'C', g.CPokalRunde, clubsIn(g, &Team::ImCPokal)});
+            if (a.pokal) draws.push_back({day, 'P', g.PokalRunde, clubsIn(g, &Team::ImPokal), g.CPokalRunde});
+            if (a.ePokal) draws.push_back({day, 'E', g.EPokalRunde, clubsIn(g, &Team::ImEPokal), g.CPokalRunde});
+            if (a.cPokal) draws.push_back({day, 'C', g.CPokalRunde, clubsIn(g, &Team::ImCPokal), g.CPokalRunde});
         });
     }
     void TearDown() override {
@@ -110,7 +111,8 @@ TEST_P(WholeSeason, RunsEveryCompetitionThroughSeasonEndAndRollover) {
         ASSERT_TRUE(finaleTag.count(d.competition));
         EXPECT_LT(d.day, finaleTag[d.competition]);
         if (d.competition == 'E') {
-            EXPECT_GE(d.round, 3) << "no European cup draw during the group stage";
+            EXPECT_GE(d.round, 3);
+            EXPECT_GE(d.championsRound, 7) << "no European cup draw during the group stage";
             if (d.round == 3) {
                 EXPECT_EQ(d.clubsIn, 16);
             }
