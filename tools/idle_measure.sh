@@ -4,7 +4,7 @@
 # from /proc) over a stretch of seconds, in the states the player leaves it
 # in (tools/idle_state.cpp builds them). Runs under Xvfb when there is no display.
 #   tools/idle_measure.sh [build-dir] [seconds] [state...]
-# states: start hub question match cuphub cupresults (the first four when none is given)
+# states: start hub question match cuphub cupresults wechsel (the first four when none is given)
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${1:-$ROOT/build}"

@@ -1,13 +1,14 @@
 // Brings the game into one of the states a player leaves it waiting in and
 // then just sits there, so tools/idle_measure.sh can watch what the program
 // costs while nothing happens:
-//   idle_state start|hub|question|match|cuphub|cupresults
+//   idle_state start|hub|question|match|cuphub|cupresults|wechsel
 // start     the start screen, as the game comes up
 // hub       the season hub of a league season with the delivered clubs
 // question  a question box waiting for its answer
 // match     a watched friendly waiting at "weiter" after its first chance
 // cuphub    the hub after the national cup's draw, its "!" shown
 // cupresults the national cup's results screen waiting for "weiter"
+// wechsel   a career season's end: the contract offers waiting inside the rollover
 // The shipped settings hold, with the boss key on. "ready" goes to stdout
 // once the state is reached.
 #include <QApplication>
@@ -22,6 +23,8 @@
 #include "match/screens/Game.h"
 #include "platform/Pictures.h"
 #include "platform/ScreenStack.h"
+#include "season/Karriere.h"
+#include "season/screens/Saisonende.h"
 #include "season/screens/Saisonmenu.h"
 #include "shell/screens/Message.h"
 #include "shell/screens/Programm.h"
@@ -60,8 +63,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString state = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (state != "start" && state != "hub" && state != "question" && state != "match" && state != "cuphub" &&
-        state != "cupresults") {
-        std::fprintf(stderr, "usage: idle_state start|hub|question|match|cuphub|cupresults\n");
+        state != "cupresults" && state != "wechsel") {
+        std::fprintf(stderr, "usage: idle_state start|hub|question|match|cuphub|cupresults|wechsel\n");
         return 2;
     }
     frb::installFontSubstitutes();
@@ -91,6 +94,19 @@ int main(int argc, char** argv) {
                 prepareSeason(g);
                 stack.show<frb::Saisonmenu>();
                 ready();
+            } else if (state == "wechsel") {
+                step.stop();
+                prepareSeason(g);
+                g.KarriereModus = frb::kTrue;
+                g.KarriereSpielername = "Leo Leerlauf";
+                frb::karriere::startangebotAnnehmen(g, {g.EigenesTeam, 2, ""});
+                g.SaisonkalenderPosition = g.SaisonkalenderLaenge;
+                auto* hub = stack.show<frb::Saisonmenu>();
+                // The rollover waits for the offers inside this handler.
+                QTimer::singleShot(0, [hub] {
+                    QTimer::singleShot(200, [] { ready(); });
+                    frb::saisonabschluss(*hub);
+                });
             } else if (state == "cuphub" || state == "cupresults") {
                 // The hub after the national cup's draw ("!" on its button),
                 // or the cup's results screen waiting for "weiter".

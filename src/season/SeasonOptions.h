@@ -17,9 +17,8 @@ enum Box { kChampions = 1, kSaison = 7, kEuropapokal = 8, kPokal = 9, kQualifizi
 constexpr const char* kStandardname = "Bundesliga 04-05";
 // The player name offered until the user types his own.
 constexpr const char* kStandardspieler = "Max Kicker";
-// The striker career needs the offers of the club choice, which are not
-// made yet: its box stays disabled.
-constexpr bool kKarriereVerfuegbar = false;
+// The career box is usable whenever the league is on.
+constexpr bool kKarriereVerfuegbar = true;
 
 const std::vector<std::string>& entries(int liste);
 // The value an entry stands for, and the entry that shows a value.

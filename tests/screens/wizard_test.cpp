@@ -148,7 +148,7 @@ TEST_F(Wizard, OptionsLeagueChoiceAndClubChoiceLeadToTheHub) {
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(o->valueLabel(k)->text(), QString::fromUtf8(shown[k])) << k;
     for (int box : {kSaison, kPokal, kEuropapokal, kChampions}) EXPECT_TRUE(o->endButton(box)->ticked()) << box;
     EXPECT_FALSE(o->endButton(kQualifiziert)->ticked());
-    EXPECT_FALSE(o->endButton(kKarriere)->isEnabled());
+    EXPECT_TRUE(o->endButton(kKarriere)->isEnabled());
     EXPECT_TRUE(o->button(0)->isEnabled());
     EXPECT_EQ(o->button(0)->shownPicture(), o->button(0)->hoverPicture());
     grab(o, "Saisonoptionen");

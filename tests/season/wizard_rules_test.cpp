@@ -42,7 +42,7 @@ TEST(Saisonoptionen, EveryOpeningStartsFromTheDefaults) {
     EXPECT_EQ(g.CPokalPlaetze, 2);
     EXPECT_EQ(g.KarriereSpielername, "Eigener Name");
     EXPECT_TRUE(f.weiter && f.ligaZeilen && f.euroquali && f.qualifiziert && f.aufAbstieg);
-    EXPECT_FALSE(f.karriere);
+    EXPECT_TRUE(f.karriere);
     EXPECT_FALSE(f.spielername);
 }
 

@@ -8,6 +8,7 @@
 #include "season/Saisonabschluss.h"
 #include "season/screens/Saisonmenu.h"
 #include "season/screens/Sieger.h"
+#include "season/screens/Wechsel.h"
 #include "state/GameState.h"
 
 namespace frb {
@@ -43,7 +44,18 @@ void saisonergebnisZeigen(Saisonmenu& hub) {
     if (self) hub.button(Saisonmenu::kNeueSaison)->show();
 }
 
-void karriereAngebote(Saisonmenu&) {}
+void karriereAngebote(Saisonmenu&) {
+    GameState& g = game();
+    g.WechselBeendet = kFalse;
+    ScreenStack& s = ScreenStack::instance();
+    QPointer<Wechsel> w = s.show<Wechsel>();
+    // Woken by the screen's close; a screen gone by any other way ends the
+    // wait as well, and so does the program's end.
+    waitUntil([&] {
+        if (!w || !s.contains(w)) g.WechselBeendet = kTrue;
+        return g.WechselBeendet == kTrue || Clock::stopping();
+    });
+}
 
 void saisonabschluss(Saisonmenu& hub) {
     QPointer<Saisonmenu> self(&hub);
@@ -52,7 +64,7 @@ void saisonabschluss(Saisonmenu& hub) {
     GameState& g = game();
     saison::saisonabschlussBeginnen(g);
     if (saison::karriereAngeboteFaellig(g)) karriereAngebote(hub);
-    if (!self) return;
+    if (!self || Clock::stopping()) return;
     saison::saisonabschlussBeenden(g);
     hub.setAbschlussLaeuft(false);
     // The hub starts over on itself: its set-up, its activation with the

@@ -9,8 +9,8 @@ class Saisonmenu;
 void saisonergebnisZeigen(Saisonmenu& hub);
 void saisonabschluss(Saisonmenu& hub);
 
-// The career mode's offers between the rollover's two halves; the offers
-// screen comes with the career mode, until then the rollover goes straight on.
+// The career mode's offers between the rollover's two halves: shows the
+// offers screen and waits until it is gone (or the program ends).
 void karriereAngebote(Saisonmenu& hub);
 
 }  // namespace frb
