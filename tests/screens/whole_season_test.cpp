@@ -12,6 +12,9 @@
 #include <map>
 #include <set>
 
+#include <memory>
+
+#include "champions/CPokal.h"
 #include "champions/screens/CPokalErgebnisse.h"
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
@@ -28,6 +31,7 @@
 #include "platform/Screen.h"
 #include "platform/base/Random.h"
 #include "season/SeasonOptions.h"
+#include "state/SaveGame.h"
 #include "season/screens/Historie.h"
 #include "season/screens/Saisonmenu.h"
 #include "season/screens/Saisonoptionen.h"
@@ -159,19 +163,47 @@ TEST_F(WholeSeasonByClicks, EveryCompetitionFromNeueSaisonToTheNextSeason) {
     ASSERT_EQ(g.EigeneLiga, 1);
 
     int knockout = 0;
+    std::set<int> imCPokal, imEPokal;
     for (int tag = 1; tag <= 59; ++tag) {
         SCOPED_TRACE(tag);
         const int cVorher = g.CPokalRunde;
         playDay(hub);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(g.SaisonkalenderPosition, tag);
-        if (cVorher == 6 && g.CPokalRunde == 7) knockout = clubsIn(g, &Team::ImCPokal);
+        if (cVorher == 6 && g.CPokalRunde == 7) {
+            knockout = clubsIn(g, &Team::ImCPokal);
+            // The sixth group matchday's autosave, kept aside with the settled
+            // state the season had then, for the side run below.
+            ASSERT_TRUE(QFile::copy("autosave.frb", "gruppenende.frb"));
+            for (int c = 1; c <= kClubCount; ++c) {
+                if (g.Teams[c].ImCPokal) imCPokal.insert(c);
+                if (g.Teams[c].ImEPokal) imEPokal.insert(c);
+            }
+        }
+    }
+    {
+        // Side run: the autosave holds the settled group stage.
+        auto geladen = std::make_unique<GameState>();
+        std::string fehler;
+        ASSERT_TRUE(SpielstandLesen(*geladen, "gruppenende.frb", &fehler)) << fehler;
+        EXPECT_EQ(geladen->CPokalRunde, 7);
+        std::set<int> c2, e2;
+        for (int c = 1; c <= kClubCount; ++c) {
+            if (geladen->Teams[c].ImCPokal) c2.insert(c);
+            if (geladen->Teams[c].ImEPokal) e2.insert(c);
+        }
+        EXPECT_EQ(c2, imCPokal);
+        EXPECT_EQ(e2, imEPokal);
+        EXPECT_EQ(e2.size(), 16u);
+        EXPECT_FALSE(settleGroupStage(*geladen)) << "the autosave held an unsettled group stage";
     }
     EXPECT_EQ(knockout, 16);
     std::map<char, std::vector<int>> runden;
     for (const Draw& d : draws_) {
         runden[d.wettbewerb].push_back(d.runde);
-        if (d.wettbewerb == 'E') EXPECT_GE(d.cRunde, 7) << "Euro cup drawn during the group stage";
+        if (d.wettbewerb == 'E') {
+            EXPECT_GE(d.cRunde, 7) << "Euro cup drawn during the group stage";
+        }
     }
     const std::map<char, std::vector<int>> erwartet = {
         {'P', {1, 2, 3, 4, 5}}, {'E', {3, 4, 5, 6, 7, 8, 9}}, {'C', {7, 8, 9, 10, 11, 12, 13}}};
