@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "ScreenTestSupport.h"
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -167,6 +168,28 @@ TEST_F(WholeSeasonByClicks, EveryCompetitionFromNeueSaisonToTheNextSeason) {
     for (int tag = 1; tag <= 59; ++tag) {
         SCOPED_TRACE(tag);
         const int cVorher = g.CPokalRunde;
+        if (tag == 28) {
+            // The first knock-out day: the plan's "<" reopens the group
+            // tables, whose "weiter" leads to the hub; the Euro cup's leg 4,
+            // drawn the day before, is neither drawn again nor turned round.
+            ASSERT_EQ(g.Saisonkalender[28], 4);
+            click(hub->button(0));
+            auto* plan = top<CSpielplan>();
+            ASSERT_NE(plan, nullptr);
+            ASSERT_EQ(g.CPokalRunde, 7);
+            ASSERT_EQ(g.EPokalRunde, 4);
+            Int16 paarungen[17][3];
+            std::copy(&g.EPokalPaarungen[0][0], &g.EPokalPaarungen[0][0] + 17 * 3, &paarungen[0][0]);
+            const std::size_t ziehungen = draws_.size();
+            click(plan->endButton(1));
+            auto* tabelle = top<CTabelle>();
+            ASSERT_NE(tabelle, nullptr);
+            click(tabelle->button(0));
+            ASSERT_EQ(top<Saisonmenu>(), hub);
+            EXPECT_EQ(draws_.size(), ziehungen);
+            EXPECT_TRUE(std::equal(&paarungen[0][0], &paarungen[0][0] + 17 * 3, &g.EPokalPaarungen[0][0]));
+            EXPECT_EQ(g.SaisonkalenderPosition, 27);
+        }
         playDay(hub);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(g.SaisonkalenderPosition, tag);
