@@ -72,6 +72,8 @@ protected:
             Team& t = g.Teams[c];
             t.Name = (c <= 36 ? "Klub " : "Gast ") + std::to_string(c);
             t.Offensive = 4 + (c * 5) % 4, t.Defensive = 4 + (c * 3) % 3;
+            // The user's club (first on the club list) strong enough to play the knock-out rounds.
+            if (c == 1) t.Offensive = 8, t.Defensive = 7;
             t.Heimtrikot = 11, t.Auswaertstrikot = 22;
             t.Wappen = "w01.gif";
             t.Motivation = 50;
@@ -165,9 +167,16 @@ TEST_F(WholeSeasonByClicks, EveryCompetitionFromNeueSaisonToTheNextSeason) {
 
     int knockout = 0;
     std::set<int> imCPokal, imEPokal;
+    bool ausruf = false, ausrufGesehen = false;
     for (int tag = 1; tag <= 59; ++tag) {
         SCOPED_TRACE(tag);
         const int cVorher = g.CPokalRunde;
+        // The hub's "!" for the champions league: set by a knock-out draw
+        // with the user in, cleared by the next champions league day's plan.
+        if (tag > 1 && g.Saisonkalender[tag - 1] == 4) ausruf = false;
+        for (const Draw& d : draws_)
+            if (d.wettbewerb == 'C' && d.tag == tag - 1 && g.Teams[g.EigenesTeam].ImCPokal) ausruf = ausrufGesehen = true;
+        EXPECT_EQ(hub->neueAuslosung(2)->isVisible(), ausruf);
         if (tag == 28) {
             // The first knock-out day: the plan's "<" reopens the group
             // tables, whose "weiter" leads to the hub; the Euro cup's leg 4,
@@ -221,6 +230,7 @@ TEST_F(WholeSeasonByClicks, EveryCompetitionFromNeueSaisonToTheNextSeason) {
         EXPECT_FALSE(settleGroupStage(*geladen)) << "the autosave held an unsettled group stage";
     }
     EXPECT_EQ(knockout, 16);
+    EXPECT_TRUE(ausrufGesehen) << "the user never reached a knock-out draw";
     std::map<char, std::vector<int>> runden;
     for (const Draw& d : draws_) {
         runden[d.wettbewerb].push_back(d.runde);
