@@ -4,15 +4,24 @@
 // of all nine pairings, and the table ranking.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "cups/CupCommon.h"
+#include "cups/EPokal.h"
 #include "league/Ergebnisse.h"
+#include "league/Saisonlauf.h"
 #include "league/Spielplan.h"
 #include "league/Tabelle.h"
 #include "platform/base/Random.h"
+#include "season/LeagueChoice.h"
 #include "season/SeasonDriver.h"
+#include "season/SeasonOptions.h"
+#include "season/SeasonSetup.h"
+#include "state/SaveGame.h"
+#include "state/TeamFile.h"
 
 namespace {
 
@@ -92,6 +101,80 @@ void BM_SeasonAndRollover18Clubs(benchmark::State& state) {
     state.counters["seasons/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SeasonAndRollover18Clubs)->Unit(benchmark::kMicrosecond);
+
+// The default season as the wizard leaves it with "qualifiziert" ticked:
+// our team file, two leagues of 18 (1-18 / 19-36), two legs, every
+// competition on, the first club of the first league; the hub activated.
+std::unique_ptr<frb::GameState> defaultSeason() {
+    auto g = std::make_unique<frb::GameState>();
+    if (frb::Variablen(*g, FRB_DATA_DIR "/teams.txt")) std::abort();
+    frb::optionen::Form f = frb::optionen::load(*g);
+    frb::optionen::toggle(*g, f, frb::optionen::kQualifiziert);
+    frb::optionen::weiter(*g, "Benchsaison", "");
+    frb::clearLeagues(*g);
+    frb::LeagueTicks ticks = frb::LeagueTicks::forOptions(*g);
+    ticks.preset();
+    frb::writeLeagues(*g, ticks);
+    if (!frb::seasonSetup(*g, frb::clubList(*g), 1)) std::abort();
+    frb::saison::hubAktivierung(*g);
+    g->Simulation = 1;
+    return g;
+}
+
+// The matches a season plays by its calendar: a league matchday pairs the
+// user's league, each cup day plays its round's ties or group matches.
+int matchesPerSeason(const frb::GameState& g) {
+    using frb::cup::Competition;
+    int n = 0, pokal = 0, epokal = frb::epokal::firstLeg(g) - 1, cpokal = 0;
+    for (int d = 1; d <= g.SaisonkalenderLaenge; ++d) switch (g.Saisonkalender[d]) {
+            case 1: n += g.AnzahlTeams / 2; break;
+            case 2: n += frb::cup::tieCount(Competition::Pokal, ++pokal); break;
+            case 3: n += frb::cup::tieCount(Competition::EPokal, ++epokal); break;
+            case 4: n += frb::cup::tieCount(Competition::CPokal, ++cpokal); break;
+            default: break;
+        }
+    return n;
+}
+
+// A whole default season with every competition: the 59 days with all
+// draws, computations and bookings, the user's matches quick-simulated,
+// season result and rollover. Argument 0 skips the autosaves; 1 writes the
+// 59 of them into memory, timed apart from the season (counter
+// "autosaves_us" per season; the pauses around them cost a little).
+void BM_WholeSeason(benchmark::State& state) {
+    const auto start = defaultSeason();
+    auto g = std::make_unique<frb::GameState>();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration autosaves{};
+    std::size_t lines = 0;
+    const frb::saison::Autosave autosave = [&](frb::GameState& s) {
+        state.PauseTiming();
+        const auto t0 = Clock::now();
+        lines += frb::saveGameLines(s).size();
+        autosaves += Clock::now() - t0;
+        state.ResumeTiming();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        *g = *start;
+        state.ResumeTiming();
+        const std::string fehler =
+            frb::saison::saisonSpielen(*g, FRB_DATA_DIR, state.range(0) ? autosave : frb::saison::Autosave{});
+        if (!fehler.empty()) {
+            state.SkipWithError(fehler.c_str());
+            return;
+        }
+        frb::saison::saisonergebnis(*g);
+        frb::saison::neueSaison(*g);
+        benchmark::DoNotOptimize(g->Ligateams[1]);
+    }
+    benchmark::DoNotOptimize(lines);
+    state.counters["seasons/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["matches"] = matchesPerSeason(*start);
+    state.counters["autosaves_us"] =
+        std::chrono::duration<double, std::micro>(autosaves).count() / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WholeSeason)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

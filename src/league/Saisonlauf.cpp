@@ -1,6 +1,7 @@
 #include "league/Saisonlauf.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "champions/CPokal.h"
 #include "cups/EPokal.h"
@@ -69,6 +70,13 @@ std::string versionsZeile(int major, int minor, int build) {
 
 bool kalenderKomplett(const GameState& g) { return g.SaisonkalenderPosition >= g.SaisonkalenderLaenge; }
 
+namespace {
+DrawObserver& drawObserver() {
+    static DrawObserver observer;
+    return observer;
+}
+}  // namespace
+
 Auslosungen auslosungenMachen(GameState& g) {
     Auslosungen a;
     a.pokal = g.PokalAusgelost == 0 && g.PokalAktiv == kTrue && g.PokalBeendet == 0;
@@ -78,8 +86,11 @@ Auslosungen auslosungenMachen(GameState& g) {
     // The group matchdays take their fixtures from the groups, never from a draw.
     a.cPokal = g.CPokalAusgelost == 0 && g.CPokalAktiv == kTrue && g.CPokalBeendet == 0 && g.CPokalRunde > 6;
     if (a.cPokal) CPokalAuslosung(g);
+    if ((a.pokal || a.ePokal || a.cPokal) && drawObserver()) drawObserver()(g, a);
     return a;
 }
+
+void setDrawObserver(DrawObserver observer) { drawObserver() = std::move(observer); }
 
 bool halbzeitAnpassung(GameState& g) {
     const int haelfte = static_cast<int>(static_cast<double>(g.AnzahlRunden * g.AnzahlTeams) / 2.0);

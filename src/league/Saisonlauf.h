@@ -1,6 +1,7 @@
 #pragma once
 // What the season hub shows and where its "weiter" leads: the status of the
 // user's club, the calendar days still to come, and the next day's road.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ struct Auslosungen {
     bool pokal = false, ePokal = false, cPokal = false;
 };
 Auslosungen auslosungenMachen(GameState& g);
+
+// Called after every auslosungenMachen that drew anything, with the state as
+// the draws left it; lets a whole-season test see each draw. None by default.
+using DrawObserver = std::function<void(const GameState&, const Auslosungen&)>;
+void setDrawObserver(DrawObserver observer);
 
 // Once a season, when the league's half is reached: clubs of the user's
 // league at or above their target place gain 0.1 in both ratings (attack at

@@ -1,5 +1,10 @@
 #include "season/SeasonDriver.h"
 
+#include <vector>
+
+#include "champions/CPokal.h"
+#include "cups/EPokal.h"
+#include "cups/Pokal.h"
 #include "league/AufAbstieg.h"
 #include "league/Ergebnisse.h"
 #include "league/Saisonlauf.h"
@@ -12,38 +17,96 @@
 namespace frb::saison {
 
 namespace {
-std::string ligaSpieltag(GameState& g, const std::string& ordner) {
-    if (std::string fehler = SpielplanSpielen(g, ordner); !fehler.empty()) return fehler;
+
+// The match screens with Simulation 1: set-up, the whole match at once, and
+// the result screen's "weiter" with its booking of the score.
+void schnellSpielen(GameState& g) {
     MatchScreenVars& v = matchScreenVars();
     setUpMatch(g, v);
     Simulieren(g, v);
     ergebnisRoute(g);
+}
+
+void sichern(GameState& g, const Autosave& autosave) {
+    if (!autosave) return;
+    g.Spielstandname = "autosave";
+    autosave(g);
+}
+
+std::string ligaSpieltag(GameState& g, const std::string& ordner, const Autosave& autosave) {
+    if (std::string fehler = SpielplanSpielen(g, ordner); !fehler.empty()) return fehler;
+    schnellSpielen(g);
     if (std::string fehler = league::ergebnisseAktivieren(g); !fehler.empty()) return fehler;
     league::ergebnisseWeiter(g);
+    sichern(g, autosave);
     LigaTabelleBerechnen(g);
     saisonendeFlaggen(g);
-    hubAktivierung(g);
     return {};
 }
-}  // namespace
 
-std::string tagSpielen(GameState& g, const std::string& ordner) {
-    switch (weiter(g)) {
-        case 1: return ligaSpieltag(g, ordner);
-        case 0: return "Die Saison ist zu Ende.";
-        default: return "Dieser Wettbewerb wird ohne Fenster noch nicht gespielt.";
-    }
+// Pokalplan's load and "spielen", the match when the user plays, then
+// PokalErgebnisse's load, activation and "weiter".
+void pokalTag(GameState& g, const Autosave& autosave) {
+    pokal::planLaden(g);
+    if (pokal::spielen(g)) schnellSpielen(g);
+    pokal::ergebnisseLaden(g);
+    pokal::ergebnisseAktivieren(g);
+    pokal::ergebnisseWeiter(g);
+    sichern(g, autosave);
 }
 
-std::string saisonSpielen(GameState& g, const std::string& ordner) {
+void ePokalTag(GameState& g, const Autosave& autosave) {
+    epokal::planLaden(g);
+    if (epokal::spielen(g)) schnellSpielen(g);
+    epokal::ergebnisseLaden(g);
+    epokal::ergebnisseAktivieren(g);
+    epokal::ergebnisseWeiter(g);
+    sichern(g, autosave);
+}
+
+// CSpielplan refuses to offer "spielen" without a sound template; after a
+// group matchday CTabelle follows the results before the hub.
+std::string cPokalTag(GameState& g, const std::string& ordner, const Autosave& autosave) {
+    std::vector<std::string> zeilen;
+    if (std::string fehler = cpokal::vorlageLaden(ordner, zeilen); !fehler.empty()) return fehler;
+    cpokal::planLaden(g);
+    if (cpokal::spielen(g, zeilen)) schnellSpielen(g);
+    cpokal::ergebnisseLaden(g);
+    cpokal::ergebnisseAktivieren(g, zeilen);
+    cpokal::ergebnisseWeiter(g);
+    sichern(g, autosave);
+    if (cpokal::tabelleFolgt(g)) cpokal::tabelleLaden(g);
+    return {};
+}
+
+}  // namespace
+
+std::string tagSpielen(GameState& g, const std::string& ordner, const Autosave& autosave) {
+    std::string fehler;
+    switch (weiter(g)) {
+        case 1: fehler = ligaSpieltag(g, ordner, autosave); break;
+        case 2: pokalTag(g, autosave); break;
+        case 3: ePokalTag(g, autosave); break;
+        case 4: fehler = cPokalTag(g, ordner, autosave); break;
+        default: return "Die Saison ist zu Ende.";
+    }
+    if (!fehler.empty()) return fehler;
+    // Back at the hub: its activation makes the draws that are now due.
+    hubAktivierung(g);
+    pokal::takeAbortNotice(g);
+    epokal::takeAbortNotice(g);
+    cpokal::takeAbortNotice(g);
+    return {};
+}
+
+std::string saisonSpielen(GameState& g, const std::string& ordner, const Autosave& autosave) {
     while (g.SaisonkalenderPosition < g.SaisonkalenderLaenge) {
         const int vorher = g.SaisonkalenderPosition;
-        if (std::string fehler = tagSpielen(g, ordner); !fehler.empty()) return fehler;
+        if (std::string fehler = tagSpielen(g, ordner, autosave); !fehler.empty()) return fehler;
         if (g.SaisonkalenderPosition == vorher) return "Der Saisonkalender kommt nicht weiter.";
     }
     return {};
 }
-
 void saisonergebnis(GameState& g) {
     saisonergebnisFlaggen(g);
     if (g.Sieger4Offen == kTrue) pokalSiegerErmitteln(g, Pokal::Champions);
