@@ -88,9 +88,9 @@ TEST(EuroField, DomesticPlacesAndForeignFill) {
         const std::vector<int> foreign = c.champions ? range(67, 66 + 8 - places) : range(37, 36 + 32 - places);
         EXPECT_EQ(clubsIn(*g, 37, 74), foreign) << what;
         EXPECT_EQ(clubsIn(*g).size(), c.champions ? 8u : 32u) << what;
-        if (!c.league) EXPECT_EQ(g->EigeneLiga, 1) << what;
+        if (!c.league) { EXPECT_EQ(g->EigeneLiga, 1) << what; }
         EXPECT_EQ(g->EPokalRunde, c.champions ? 3 : 1) << what;
-        if (c.champions) EXPECT_EQ(g->EPokalAusgelost, kTrue) << what << ": the draw waits for the group thirds";
+        if (c.champions) { EXPECT_EQ(g->EPokalAusgelost, kTrue) << what << ": the draw waits for the group thirds"; }
         EXPECT_EQ(g->EPokalAbstand, 4) << what;
     }
 }
@@ -347,10 +347,10 @@ TEST_F(EuroLegs, FirstLegRecordsOnlyAndSecondLegRemovesTheLosers) {
             const int aTotal = g->EPokalGasttore[4][t] + g->EPokalHeimtore[3][t];
             const bool homeOn = g->Teams[h].ImEPokal != 0;
             EXPECT_TRUE(homeOn ? hTotal >= aTotal : aTotal >= hTotal) << "seed " << seed << " tie " << t;
-            if (hTotal == aTotal)
+            if (hTotal == aTotal) {
                 EXPECT_GT(homeOn ? g->EPokalGasttore[3][t] : g->EPokalGasttore[4][t],
                           homeOn ? g->EPokalGasttore[4][t] : g->EPokalGasttore[3][t])
-                    << "seed " << seed << " tie " << t;
+                    << "seed " << seed << " tie " << t; }
             EXPECT_NE(g->Teams[h].Motivation, 20 + h) << "seed " << seed << " tie " << t;
         }
     }

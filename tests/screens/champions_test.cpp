@@ -356,8 +356,8 @@ TEST_F(ChampionsScreens, KnockOutRoundsFromTheHubToTheFinal) {
             EXPECT_EQ(row.labTor1->text(), "");
         }
         if (r == 7) grab(plan, "CSpielplan_Achtelfinale");
-        if (userIn)
-            EXPECT_TRUE(g.CPokalPaarungen[1][1] == kOwnClub || g.CPokalPaarungen[1][2] == kOwnClub);
+        if (userIn) {
+            EXPECT_TRUE(g.CPokalPaarungen[1][1] == kOwnClub || g.CPokalPaarungen[1][2] == kOwnClub); }
         ASSERT_TRUE(plan->button(0)->isVisibleTo(plan));
         click(plan->button(0));
         if (userIn) {
@@ -375,9 +375,9 @@ TEST_F(ChampionsScreens, KnockOutRoundsFromTheHubToTheFinal) {
             EXPECT_EQ(row.labTor3->text().isEmpty(), !zweites || t > ties) << r << "/" << t;
             if (t > ties) continue;
             EXPECT_EQ(row.labTor1->text(), QString::number(g.CPokalHeimtore[r][t]));
-            if (zweites)
+            if (zweites) {
                 EXPECT_EQ(row.labTor3->text(), QStringLiteral("(%1:%2)").arg(g.CPokalGasttore[r - 1][t])
-                                                   .arg(g.CPokalHeimtore[r - 1][t]));
+                                                   .arg(g.CPokalHeimtore[r - 1][t])); }
             const int plain = !row.labListe1->font().bold() + !row.labListe2->font().bold();
             EXPECT_EQ(plain, zweites || r == 13 ? 1 : 0) << r << "/" << t;
         }

@@ -77,7 +77,7 @@ protected:
         const bool userIn = g.Teams[g.EigenesTeam].ImEPokal == kTrue;
         SCOPED_TRACE("leg " + std::to_string(leg));
         EXPECT_EQ(g.EPokalAusgelost, kTrue) << "the hub drew the leg at once";
-        if (userIn) EXPECT_TRUE(hub->neueAuslosung(1)->isVisibleTo(hub)) << "the hub's \"!\"";
+        if (userIn) { EXPECT_TRUE(hub->neueAuslosung(1)->isVisibleTo(hub)) << "the hub's \"!\""; }
         click(hub->button(Saisonmenu::kWeiter));
         auto* plan = top<EPokalplan>();
         ASSERT_NE(plan, nullptr);
@@ -85,7 +85,7 @@ protected:
         EXPECT_EQ(g.EPokalNeueAuslosung, kFalse);
         EXPECT_EQ(plan->title()->text(), q(epokal::title(leg)));
         EXPECT_EQ(plan->reihen()[0].labListe1->text(), name(g.EPokalPaarungen[1][1]));
-        if (userIn) EXPECT_TRUE(g.EPokalPaarungen[1][1] == g.EigenesTeam || g.EPokalPaarungen[1][2] == g.EigenesTeam);
+        if (userIn) { EXPECT_TRUE(g.EPokalPaarungen[1][1] == g.EigenesTeam || g.EPokalPaarungen[1][2] == g.EigenesTeam); }
         EXPECT_EQ(plan->endButton(1)->isVisibleTo(plan), leg > 1);
         EXPECT_FALSE(plan->endButton(3)->isVisibleTo(plan));
         EXPECT_TRUE(plan->button(0)->isVisibleTo(plan));
@@ -108,9 +108,9 @@ protected:
             auto* ergebnis = top<Ergebnis>();
             ASSERT_NE(ergebnis, nullptr) << "the user's tie is played";
             EXPECT_EQ(g.Wettbewerb, 3);
-            if (leg % 2 == 0)
+            if (leg % 2 == 0) {
                 EXPECT_FALSE(g.ToreTeam1 == g.EPokalHeimtore[leg - 1][1] && g.ToreTeam2 == g.EPokalGasttore[leg - 1][1])
-                    << "a second leg never repeats the first leg's score";
+                    << "a second leg never repeats the first leg's score"; }
             click(ergebnis->button(0));
         }
         auto* results = top<EPokalErgebnisse>();
@@ -126,7 +126,7 @@ protected:
             const bool decided = leg % 2 == 0 || leg == 9;
             EXPECT_EQ(r.labListe1->font().bold(), !decided || g.Teams[g.EPokalPaarungen[t][1]].ImEPokal == kTrue);
             EXPECT_EQ(r.labListe2->font().bold(), !decided || g.Teams[g.EPokalPaarungen[t][2]].ImEPokal == kTrue);
-            if (decided) EXPECT_NE(r.labListe1->font().bold(), r.labListe2->font().bold()) << "one club goes on";
+            if (decided) { EXPECT_NE(r.labListe1->font().bold(), r.labListe2->font().bold()) << "one club goes on"; }
             const QString bracket = leg % 2 == 0 ? QStringLiteral("(%1:%2)")
                                                        .arg(g.EPokalGasttore[leg - 1][t])
                                                        .arg(g.EPokalHeimtore[leg - 1][t])
@@ -139,7 +139,7 @@ protected:
         ASSERT_EQ(top<Saisonmenu>(), hub);
         EXPECT_EQ(g.EPokalRunde, leg + 1);
         EXPECT_EQ(g.EPokalRundeAktiv, kFalse);
-        if (leg < 9) EXPECT_EQ(g.EPokalAusgelost, kTrue) << "the hub drew the next leg at once";
+        if (leg < 9) { EXPECT_EQ(g.EPokalAusgelost, kTrue) << "the hub drew the next leg at once"; }
     }
 };
 
