@@ -9,12 +9,14 @@
 #include <QWindow>
 
 #include <functional>
+#include <optional>
 
 #include "ScreenTestSupport.h"
 #include "editor/screens/Internetupdate.h"
 #include "platform/Clock.h"
 #include "platform/Media.h"
 #include "platform/ScreenStack.h"
+#include "platform/base/FolderLock.h"
 #include "shell/screens/Form2.h"
 #include "shell/screens/Hauptmenu.h"
 #include "shell/screens/Message.h"
@@ -325,6 +327,43 @@ TEST_F(ShellTest, RefusedTeamFileFallsBackToTheDeliveredClubs) {
     QFile::remove("teamsorg.txt");
     QFile::rename("teams.keep", "teams.txt");
     QFile::rename("teamsorg.keep", "teamsorg.txt");
+}
+
+// A second copy started on the same data folder says so and ends before it
+// reads the clubs; once the first copy has ended, the next start goes on.
+TEST_F(ShellTest, ASecondCopyOnTheSameFolderSaysSoAndEnds) {
+    testhooks::releaseDataFolder();
+    std::optional<FolderLock> firstCopy(std::in_place, ".");
+    ASSERT_EQ(firstCopy->state(), FolderLock::State::Held);
+    bool okOnly = false;
+    WhenOnTop<Message> answer([&](Message* m) {
+        okOnly = m->button(0)->isVisibleTo(m) && !m->button(1)->isVisibleTo(m);
+        test::grab(m, "Zweites Spiel");
+        click(m->button(0));
+    });
+    Startbildschirm* s = startScreen();
+    // The box's closing activates the start screen again: no second box.
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        Clock::sleepMs(10);
+    }
+    EXPECT_EQ(answer.times(), 1);
+    EXPECT_TRUE(okOnly);
+    EXPECT_EQ(game().MessageTitel, "Spiel l\u00e4uft bereits!");
+    EXPECT_EQ(game().MessageText.rfind("Das Spiel l\u00e4uft bereits.", 0), 0u) << game().MessageText;
+    EXPECT_EQ(ended_, 1);
+    EXPECT_EQ(game().Teams[1].Name, "") << "the clubs are not read";
+    EXPECT_EQ(text(s, "Label1"), "");
+
+    firstCopy.reset();
+    test::freshStart();
+    answer.rearm();
+    s = startScreen();
+    EXPECT_EQ(answer.times(), 1) << "no box once the first copy has ended";
+    EXPECT_EQ(ended_, 1);
+    EXPECT_NE(game().Teams[1].Name, "");
+    EXPECT_EQ(text(s, "Label1"), "Version: 2.0 Build: 134");
+    EXPECT_EQ(FolderLock(".").state(), FolderLock::State::Busy) << "this copy now holds the folder";
 }
 
 // "X" on the start screen and on the main menu, answered on the box itself.
