@@ -63,13 +63,9 @@ int main(int argc, char** argv) {
     if (auto dir = frb::findDataFolder(candidates)) {
         QDir::setCurrent(QString::fromStdString(*dir));
     } else {
-        std::fprintf(stderr, "Ferrobal: no data folder with teams.txt found; looked in:\n");
+        // The start screen then finds no clubs and says so.
+        std::fprintf(stderr, "Ferrobal: no data folder found; looked in:\n");
         for (const auto& c : candidates) std::fprintf(stderr, "  %s\n", c.c_str());
-        for (const auto& c : candidates)
-            if (QDir(QString::fromStdString(c)).exists()) {
-                QDir::setCurrent(QString::fromStdString(c));
-                break;
-            }
     }
 
     // Start-up timing for tools/startup_bench.sh: up to the first frame of

@@ -80,10 +80,13 @@ std::string blankLed(double v) {
 std::string wholeLine(long long v) { return blankLed(v) + " "; }
 std::string fractionLine(double v) { return blankLed(v) + " "; }
 
-double valueOf(std::string_view line) {
+double valueOf(std::string_view line) { return leadingNumber(line).value_or(0.0); }
+
+std::optional<double> leadingNumber(std::string_view line) {
     std::string_view s = skipBlanks(line);
     std::size_t n = numberLength(s);
-    return n == 0 ? 0.0 : parseNumber(s.substr(0, n));
+    if (n == 0) return std::nullopt;
+    return parseNumber(s.substr(0, n));
 }
 
 std::optional<double> strictNumber(std::string_view line) {

@@ -19,6 +19,8 @@ std::string fractionLine(double v);
 // The value rule: leading blanks skipped, the number at the start taken with
 // "." as the decimal point, the rest ignored; no number gives 0.
 double valueOf(std::string_view line);
+// The same number, or nullopt when the line does not begin with one.
+std::optional<double> leadingNumber(std::string_view line);
 
 // Stricter reading for the save game: blanks, one number, blanks, nothing
 // else. nullopt when the line is anything else.

@@ -1,6 +1,7 @@
 #include "state/SettingsFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/base/TextFile.h"
@@ -13,33 +14,39 @@ namespace {
 struct Setting {
     const char* key;
     double lo, hi;
-    // Used when the line is missing: 0, as the game has always started
-    // without a settings file (an opaque black panel, no sound, no boss key),
-    // except where 0 would stall the match clock or the scenes, freeze the
-    // aim or point at no club.
-    double fallback;
 };
 
 constexpr Setting kSettings[kSettingsLines] = {
-    // 0 is what a game without a settings file runs with, so it reads back as 0.
-    {"AlphaBlending", 0, 250, 0},
-    {"AlphaFarbCode", 0, 16777215, 0},
-    {"Performance", 1, 50, 10},
-    {"SpielZeitDelay", 1, 3, 2},
-    {"Sound", 0, 1, 0},
-    {"Music", 0, 1, 0},
-    {"Volume", -9000, 0, 0},
-    {"Simulation", 0, 1, 0},
-    {"Bosstaste", 0, 1, 0},
-    {"TWSteuerung", 0, 1, 0},
-    {"HomeAd", 0, 1, 0},
-    {"ChanceNum", 0, 5, 0},
-    {"TestDefault1", 1, 74, 1},
-    {"TestDefault2", 1, 74, 2},
-    {"Level", 1, 4, 2},
-    {"SpielTaktik", 0, 1, 0},
-    {"Autoupdate", 0, 1, 0},
+    {"AlphaBlending", 0, 250},
+    {"AlphaFarbCode", 0, 16777215},
+    {"Performance", 1, 50},
+    {"SpielZeitDelay", 1, 3},
+    {"Sound", 0, 1},
+    {"Music", 0, 1},
+    {"Volume", -9000, 0},
+    {"Simulation", 0, 1},
+    {"Bosstaste", 0, 1},
+    {"TWSteuerung", 0, 1},
+    {"HomeAd", 0, 1},
+    {"ChanceNum", 0, 5},
+    {"TestDefault1", 1, 74},
+    {"TestDefault2", 1, 74},
+    {"Level", 1, 4},
+    {"SpielTaktik", 0, 1},
+    {"Autoupdate", 0, 1},
 };
+
+// What a missing line or one without a number stands for: the delivered
+// value. A 0 there would make the panel opaque black under black texts.
+const std::array<double, kSettingsLines>& deliveredValues() {
+    static const std::array<double, kSettingsLines> values = [] {
+        std::array<double, kSettingsLines> v{};
+        const std::vector<std::string> lines = deliveredSettingsLines();
+        for (int i = 0; i < kSettingsLines; ++i) v[i] = valueOf(lines[i]);
+        return v;
+    }();
+    return values;
+}
 
 template <class T>
 void store(T& dst, double v) {
@@ -52,12 +59,9 @@ void applySettingsLines(GameState& g, const std::vector<std::string>& lines) {
     double v[kSettingsLines];
     for (int i = 0; i < kSettingsLines; ++i) {
         const Setting& s = kSettings[i];
-        if (i >= static_cast<int>(lines.size())) {
-            v[i] = s.fallback;
-            continue;
-        }
-        double x = valueOf(lines[i]);
-        if (std::isnan(x)) x = s.fallback;
+        const std::optional<double> read =
+            i < static_cast<int>(lines.size()) ? leadingNumber(lines[i]) : std::nullopt;
+        const double x = read.value_or(deliveredValues()[i]);
         // Halves go to the even neighbour, as the whole-number settings always
         // did; clamping first keeps every value inside its type.
         v[i] = std::nearbyint(std::clamp(x, s.lo, s.hi));
@@ -105,10 +109,9 @@ std::vector<std::string> deliveredSettingsLines() {
 
 void EinstellungenLaden(GameState& g, const std::string& path) {
     g.Dateiname = path;
-    // Without the file the game starts as delivered: all zeros would draw an
-    // opaque black panel under black texts that nobody could read.
-    auto lines = readTextLines(path);
-    applySettingsLines(g, lines ? *lines : deliveredSettingsLines());
+    // Without the file every line is missing, so the game starts as delivered.
+    const auto lines = readTextLines(path);
+    applySettingsLines(g, lines ? *lines : std::vector<std::string>{});
 }
 
 bool EinstellungenSpeichern(GameState& g, const std::string& path) {

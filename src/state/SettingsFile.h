@@ -9,8 +9,9 @@ namespace frb {
 
 constexpr int kSettingsLines = 17;
 
-// Reads the 17 settings. Every value is brought into its range; a missing
-// line gives the setting its default, a missing file the delivered settings.
+// Reads the 17 settings. Every value is brought into its range; a line that
+// is missing or does not begin with a number takes the delivered value, so a
+// missing or empty file gives the delivered settings.
 void EinstellungenLaden(GameState& g, const std::string& path = "FRBgame.ini");
 bool EinstellungenSpeichern(GameState& g, const std::string& path = "FRBgame.ini");
 

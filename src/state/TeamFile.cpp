@@ -1,6 +1,8 @@
 #include "state/TeamFile.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "platform/base/Random.h"
 #include "platform/base/TextFile.h"
@@ -23,7 +25,12 @@ bool validKit(Int16 code) {
 std::optional<std::string> readInto(const std::string& path, TeamFileData& data) {
     auto lines = readTextLines(path);
     std::string name = baseName(path);
-    if (!lines) return "Die Teamdatei " + name + " fehlt.";
+    if (!lines) {
+        // A folder of that name, or a file the game may not read, is not "missing".
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec)) return "Die Teamdatei " + name + " kann nicht gelesen werden.";
+        return "Die Teamdatei " + name + " fehlt.";
+    }
     return parseTeamFile(*lines, data, name);
 }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <stdlib.h>
+
 #include "platform/base/DataFolder.h"
 
 namespace frb {
@@ -18,25 +20,36 @@ TEST(DataFolder, LooksBesideTheProgramThenAboveItThenTheBuiltInFolder) {
     EXPECT_EQ(c[2], "/src/frb/data");
 }
 
-TEST(DataFolder, TakesTheFirstFolderHoldingTheTeamFile) {
-    const fs::path root = fs::temp_directory_path() / "frb_datafolder_test";
-    fs::remove_all(root);
-    for (const char* d : {"a", "b", "c"}) fs::create_directories(root / d);
-    std::ofstream(root / "b" / "teams.txt") << "x";
-    std::ofstream(root / "c" / "teams.txt") << "x";
-    // A folder named like the file does not count.
-    fs::create_directories(root / "a" / "teams.txt");
+// The first folder there is, whatever it holds: a folder without a usable
+// team file is still the player's, and the start screen falls back to the
+// delivered clubs there instead of moving the game elsewhere.
+TEST(DataFolder, TakesTheFirstFolderThatExists) {
+    std::string tmpl = (fs::temp_directory_path() / "frb_datafolder_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const fs::path root = tmpl;
+    for (const char* d : {"empty", "folderish", "full", "bin/data"}) fs::create_directories(root / d);
+    std::ofstream(root / "full" / "teams.txt") << "x";
+    fs::create_directories(root / "folderish" / "teams.txt");
+    std::ofstream(root / "plainfile") << "x";
+    auto at = [&](const char* d) { return (root / d).string(); };
 
     struct Case {
+        const char* name;
         std::vector<std::string> candidates;
         std::optional<std::string> found;
     } cases[] = {
-        {{(root / "a").string(), (root / "b").string(), (root / "c").string()}, (root / "b").string()},
-        {{(root / "c").string(), (root / "b").string()}, (root / "c").string()},
-        {{(root / "a").string(), (root / "none").string()}, std::nullopt},
-        {{}, std::nullopt},
+        {"no team file", {at("empty"), at("full")}, at("empty")},
+        {"team file is a folder", {at("folderish"), at("full")}, at("folderish")},
+        {"missing folders are passed over", {at("none"), at("none/deeper"), at("full")}, at("full")},
+        {"a file is not a folder", {at("plainfile"), at("empty")}, at("empty")},
+        {"nothing there", {at("none"), at("plainfile")}, std::nullopt},
+        {"no candidates", {}, std::nullopt},
+        // The program's own data/ comes before the folder it was built for.
+        {"beside the program", dataFolderCandidates(at("bin"), at("full")), at("bin/data")},
+        {"above the program", dataFolderCandidates(at("bin/data"), at("full")), at("bin/data")},
+        {"built-in folder last", dataFolderCandidates(at("full"), at("empty")), at("empty")},
     };
-    for (const Case& c : cases) EXPECT_EQ(findDataFolder(c.candidates), c.found);
+    for (const Case& c : cases) EXPECT_EQ(findDataFolder(c.candidates), c.found) << c.name;
     fs::remove_all(root);
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -13,6 +15,7 @@
 #include "editor/screens/Einstellungen1.h"
 #include "editor/screens/EinstellungenParts.h"
 #include "editor/screens/Internetupdate.h"
+#include "match/screens/Testspielstart.h"
 #include "platform/Clock.h"
 #include "platform/ColourChooser.h"
 #include "platform/Media.h"
@@ -94,6 +97,16 @@ std::string deadAddress() {
     const quint16 port = s.serverPort();
     s.close();
     return "http://127.0.0.1:" + std::to_string(port) + "/frb/download.php";
+}
+
+// Picks the club of side k on the friendly set-up through its "v" and list.
+void chooseFriendlyClub(Screen* s, int k, int club) {
+    auto* f = static_cast<Testspielstart*>(s);
+    click(f->endButton(k + 1));
+    QListWidget* list = f->clubList(k);
+    const QPoint at = list->visualItemRect(list->item(club - 1)).center();
+    sendMouse(list->viewport(), QEvent::MouseButtonPress, at);
+    sendMouse(list->viewport(), QEvent::MouseButtonRelease, at);
 }
 
 QStringList logLines(Internetupdate* u) {
@@ -379,6 +392,82 @@ TEST_F(SettingsScreens, LeavingAPageKeepsTheStoredVolumeUnlessStepped) {
         const auto lines = readTextLines("FRBgame.ini");
         ASSERT_TRUE(lines && lines->size() == 17u) << c.name;
         EXPECT_EQ((*lines)[6], std::to_string(c.volume) + " // Volume") << c.name;
+    }
+}
+
+// A settings file that cannot be written (here a folder stands in its place)
+// is told. A settings page stays open the first time, so the player sees the
+// change was not kept, and may be left the second; the friendly set-up
+// closes after the notice. The changes hold for this run either way.
+TEST_F(SettingsScreens, AFailedSaveIsToldAndTheChangesHoldForThisRun) {
+    struct Case {
+        const char* name;
+        std::function<Screen*()> open;  // over the main menu
+        std::function<void(Screen*)> change;
+        std::function<bool()> changed;
+        std::function<void(Screen*)> leave;
+        bool staysOnce;
+        const char* next;  // on top once left
+    } cases[] = {
+        {"game page, übernehmen", [] { return stack().show<Einstellungen>(); },
+         [](Screen* s) { click(s->endButton(5)); }, [] { return game().Simulation == 1; },
+         [](Screen* s) { click(s->button(0)); }, true, "Hauptmenu"},
+        {"game page, Systemeinst.", [] { return stack().show<Einstellungen>(); },
+         [](Screen* s) { click(s->endButton(5)); }, [] { return game().Simulation == 1; },
+         [](Screen* s) { click(s->button(1)); }, true, "Einstellungen1"},
+        {"system page, übernehmen", [] { return stack().show<Einstellungen1>(); },
+         [](Screen* s) { click(s->endButton(1)); }, [] { return game().Sound == 1; },
+         [](Screen* s) { click(s->button(0)); }, true, "Hauptmenu"},
+        {"system page, Spieleinst.", [] { return stack().show<Einstellungen1>(); },
+         [](Screen* s) { click(s->endButton(1)); }, [] { return game().Sound == 1; },
+         [](Screen* s) { click(s->button(1)); }, true, "Einstellungen"},
+        {"friendly set-up, <", [] { return stack().show<Testspielstart>(); },
+         [](Screen* s) { chooseFriendlyClub(s, 0, 9); }, [] { return game().TestDefault1 == 9; },
+         [](Screen* s) { click(s->endButton(0)); }, false, "Hauptmenu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::freshStart();
+        Message::clearNextAnswers();
+        GameState& g = game();
+        g.Simulation = 0;
+        g.Sound = 0;
+        g.TestDefault1 = 1;
+        g.TestDefault2 = 2;
+        QFile::remove("FRBgame.ini");
+        ASSERT_TRUE(QDir().mkdir("FRBgame.ini"));
+        stack().show<Hauptmenu>();
+        QPointer<Screen> page = c.open();
+        ASSERT_FALSE(page.isNull());
+        settle();
+        c.change(page);
+
+        auto asked = [&g] {
+            const bool told = g.MessageTitel == "Fehler beim Speichern!" &&
+                              g.MessageText == "Die Einstellungen konnten nicht gespeichert werden; sie gelten "
+                                               "nur bis zum Ende dieses Spiels." &&
+                              g.MessageOkKnopf == -1 && g.MessageNeinKnopf == 0;
+            g.MessageTitel.clear();
+            return told;
+        };
+        g.MessageTitel.clear();
+        Message::setNextAnswer("OK");
+        c.leave(page);
+        EXPECT_TRUE(asked());
+        if (c.staysOnce) {
+            EXPECT_EQ(top<Screen>(), page.data()) << "the page stays after the first failure";
+            Message::setNextAnswer("OK");
+            c.leave(page);
+            EXPECT_TRUE(asked()) << "told again";
+        }
+        ASSERT_NE(top<Screen>(), nullptr);
+        EXPECT_EQ(top<Screen>()->objectName(), c.next);
+        EXPECT_TRUE(page.isNull() || page != stack().top());
+        EXPECT_TRUE(c.changed()) << "the change holds for this run";
+        EXPECT_TRUE(QFileInfo("FRBgame.ini").isDir()) << "nothing replaced what stands there";
+        std::string unused;
+        EXPECT_FALSE(Message::takeNextAnswer(unused)) << "every answer was asked for";
+        ASSERT_TRUE(QDir().rmdir("FRBgame.ini"));
     }
 }
 

@@ -4,16 +4,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QWindow>
 
 #include <functional>
+#include <optional>
 
 #include "ScreenTestSupport.h"
 #include "editor/screens/Internetupdate.h"
 #include "platform/Clock.h"
 #include "platform/Media.h"
 #include "platform/ScreenStack.h"
+#include "platform/base/FolderLock.h"
 #include "shell/screens/Form2.h"
 #include "shell/screens/Hauptmenu.h"
 #include "shell/screens/Message.h"
@@ -250,16 +253,22 @@ TEST_F(ShellTest, RefusedTeamFileFallsBackToTheDeliveredClubs) {
     const QByteArray delivered = org.readAll();
     org.close();
     const QByteArray damaged = "Nur ein Verein\r\n 5 \r\n";
+    const QByteArray folder = "<a folder>";
     struct Case {
         const char* name;
-        const QByteArray* teams;  // nullptr: no teams.txt
+        const QByteArray* teams;  // nullptr: no teams.txt; &folder: a folder in its place
         bool orgThere;
+        const char* reason;
         const char* says;
         int ended;
     } cases[] = {
-        {"damaged", &damaged, true, "stattdessen die mitgelieferten Vereine aus teamsorg.txt", 0},
-        {"missing", nullptr, true, "stattdessen die mitgelieferten Vereine aus teamsorg.txt", 0},
-        {"both refused", &damaged, false, "Ohne Vereine kann das Spiel nicht gestartet werden.", 1},
+        {"damaged", &damaged, true, "teams.txt ist besch\u00e4digt",
+         "stattdessen die mitgelieferten Vereine aus teamsorg.txt", 0},
+        {"missing", nullptr, true, "teams.txt fehlt", "stattdessen die mitgelieferten Vereine aus teamsorg.txt", 0},
+        {"folder", &folder, true, "teams.txt kann nicht gelesen werden",
+         "stattdessen die mitgelieferten Vereine aus teamsorg.txt", 0},
+        {"both refused", &damaged, false, "teams.txt ist besch\u00e4digt",
+         "Ohne Vereine kann das Spiel nicht gestartet werden.", 1},
     };
     ASSERT_TRUE(QFile::rename("teams.txt", "teams.keep"));
     ASSERT_TRUE(QFile::rename("teamsorg.txt", "teamsorg.keep"));
@@ -268,8 +277,11 @@ TEST_F(ShellTest, RefusedTeamFileFallsBackToTheDeliveredClubs) {
         test::freshStart();
         ended_ = 0;
         QFile::remove("teams.txt");
+        QDir().rmdir("teams.txt");
         QFile::remove("teamsorg.txt");
-        if (c.teams) {
+        if (c.teams == &folder) {
+            ASSERT_TRUE(QDir().mkdir("teams.txt"));
+        } else if (c.teams) {
             QFile f("teams.txt");
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(*c.teams);
@@ -292,9 +304,7 @@ TEST_F(ShellTest, RefusedTeamFileFallsBackToTheDeliveredClubs) {
         EXPECT_EQ(answer.times(), 1);
         EXPECT_TRUE(okOnly);
         EXPECT_EQ(game().MessageTitel, "Fehler beim Laden!");
-        EXPECT_NE(game().MessageText.find(c.teams ? "teams.txt ist besch\u00e4digt" : "teams.txt fehlt"),
-                  std::string::npos)
-            << game().MessageText;
+        EXPECT_NE(game().MessageText.find(c.reason), std::string::npos) << game().MessageText;
         EXPECT_NE(game().MessageText.find(c.says), std::string::npos) << game().MessageText;
         EXPECT_EQ(ended_, c.ended) << "OK ends the program only when no clubs could be read";
         if (c.ended == 0) {
@@ -302,7 +312,9 @@ TEST_F(ShellTest, RefusedTeamFileFallsBackToTheDeliveredClubs) {
             EXPECT_GT(game().Teams[1].Offensive, 0);
         }
         // teams.txt is only read here, never written.
-        if (c.teams) {
+        if (c.teams == &folder) {
+            EXPECT_TRUE(QFileInfo("teams.txt").isDir());
+        } else if (c.teams) {
             QFile f("teams.txt");
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_EQ(f.readAll(), *c.teams);
@@ -311,9 +323,47 @@ TEST_F(ShellTest, RefusedTeamFileFallsBackToTheDeliveredClubs) {
         }
     }
     QFile::remove("teams.txt");
+    QDir().rmdir("teams.txt");
     QFile::remove("teamsorg.txt");
     QFile::rename("teams.keep", "teams.txt");
     QFile::rename("teamsorg.keep", "teamsorg.txt");
+}
+
+// A second copy started on the same data folder says so and ends before it
+// reads the clubs; once the first copy has ended, the next start goes on.
+TEST_F(ShellTest, ASecondCopyOnTheSameFolderSaysSoAndEnds) {
+    testhooks::releaseDataFolder();
+    std::optional<FolderLock> firstCopy(std::in_place, ".");
+    ASSERT_EQ(firstCopy->state(), FolderLock::State::Held);
+    bool okOnly = false;
+    WhenOnTop<Message> answer([&](Message* m) {
+        okOnly = m->button(0)->isVisibleTo(m) && !m->button(1)->isVisibleTo(m);
+        test::grab(m, "Zweites Spiel");
+        click(m->button(0));
+    });
+    Startbildschirm* s = startScreen();
+    // The box's closing activates the start screen again: no second box.
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        Clock::sleepMs(10);
+    }
+    EXPECT_EQ(answer.times(), 1);
+    EXPECT_TRUE(okOnly);
+    EXPECT_EQ(game().MessageTitel, "Spiel l\u00e4uft bereits!");
+    EXPECT_EQ(game().MessageText.rfind("Das Spiel l\u00e4uft bereits.", 0), 0u) << game().MessageText;
+    EXPECT_EQ(ended_, 1);
+    EXPECT_EQ(game().Teams[1].Name, "") << "the clubs are not read";
+    EXPECT_EQ(text(s, "Label1"), "");
+
+    firstCopy.reset();
+    test::freshStart();
+    answer.rearm();
+    s = startScreen();
+    EXPECT_EQ(answer.times(), 1) << "no box once the first copy has ended";
+    EXPECT_EQ(ended_, 1);
+    EXPECT_NE(game().Teams[1].Name, "");
+    EXPECT_EQ(text(s, "Label1"), "Version: 2.0 Build: 134");
+    EXPECT_EQ(FolderLock(".").state(), FolderLock::State::Busy) << "this copy now holds the folder";
 }
 
 // "X" on the start screen and on the main menu, answered on the box itself.

@@ -42,9 +42,13 @@ const std::vector<std::string> kSample = {
     " 1 // Autoupdate",
 };
 const std::vector<long long> kSampleValues = {200, 8405056, 25, 3, 1, 1, -3000, 1, 1, 1, 1, 4, 17, 40, 3, 1, 1};
-// What a missing line gives, in file order.
-// Without a line the panel is opaque black (AlphaBlending 0).
-const std::vector<long long> kDefaults = {0, 0, 10, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 2, 0, 0};
+
+// What a missing or unreadable line gives: the value the game is delivered with.
+std::vector<long long> deliveredValues() {
+    auto g = std::make_unique<GameState>();
+    applySettingsLines(*g, deliveredSettingsLines());
+    return values(*g);
+}
 
 }  // namespace
 
@@ -61,20 +65,60 @@ TEST_F(SettingsFileTest, WriteThenReadGivesTheSameSeventeenValues) {
     EXPECT_EQ(values(*dst), kSampleValues);
 }
 
-TEST_F(SettingsFileTest, MissingLinesGetDefaultsNotThePreviousLine) {
+TEST_F(SettingsFileTest, MissingLinesTakeTheDeliveredValueNotThePreviousLine) {
+    const auto delivered = deliveredValues();
     for (std::size_t kept : {16u, 14u, 0u}) {
         std::vector<std::string> lines(kSample.begin(), kSample.begin() + kept);
         auto g = std::make_unique<GameState>();
         applySettingsLines(*g, lines);
         auto want = kSampleValues;
-        for (std::size_t i = kept; i < want.size(); ++i) want[i] = kDefaults[i];
+        for (std::size_t i = kept; i < want.size(); ++i) want[i] = delivered[i];
         EXPECT_EQ(values(*g), want) << kept << " lines";
     }
 }
 
-// Without the file the game starts as it is delivered (a readable panel),
-// not with zeros; a file that is there, even an empty one, is read as it is.
-TEST_F(SettingsFileTest, AMissingFileGivesTheDeliveredSettings) {
+// A line that does not begin with a number is as good as missing; one that
+// does keeps its number, also an explicit 0.
+TEST_F(SettingsFileTest, ALineWithoutANumberTakesTheDeliveredValue) {
+    const auto delivered = deliveredValues();
+    // The delivered panel can be read: translucent, not black.
+    ASSERT_GT(delivered[0], 0);
+    ASSERT_NE(delivered[1], 0);
+    struct Case {
+        int line;  // 1-based
+        const char* text;
+        bool garbled;
+        long long want;  // when not garbled
+    };
+    const Case cases[] = {
+        {1, "", true, 0},
+        {1, " // AlphaBlending", true, 0},
+        {2, "x6301712 // AlphaFarbCode", true, 0},
+        {2, "-", true, 0},
+        {3, "abc", true, 0},
+        {5, " . // Sound", true, 0},
+        {7, "E3", true, 0},
+        {9, "\t", true, 0},
+        {1, " 0 // AlphaBlending", false, 0},
+        {2, "\t 0", false, 0},
+        {7, " -0", false, 0},
+        {12, "+2 Chancen", false, 2},
+        {15, " .5e1 // Level", false, 4},
+    };
+    for (const Case& c : cases) {
+        auto lines = kSample;
+        lines[c.line - 1] = c.text;
+        auto g = std::make_unique<GameState>();
+        applySettingsLines(*g, lines);
+        auto want = kSampleValues;
+        want[c.line - 1] = c.garbled ? delivered[c.line - 1] : c.want;
+        EXPECT_EQ(values(*g), want) << "line " << c.line << ": " << c.text;
+    }
+}
+
+// Without the file, or with an empty one, the game starts as it is delivered
+// (a readable panel), not with zeros.
+TEST_F(SettingsFileTest, AMissingOrEmptyFileGivesTheDeliveredSettings) {
     auto delivered = std::make_unique<GameState>();
     EinstellungenLaden(*delivered, FRB_DATA_DIR "/FRBgame.ini");
     ASSERT_EQ(delivered->AlphaBlending, 120);
@@ -85,9 +129,15 @@ TEST_F(SettingsFileTest, AMissingFileGivesTheDeliveredSettings) {
     EXPECT_EQ(g->Dateiname, file_);
     EXPECT_FALSE(fs::exists(file_)) << "reading writes nothing";
 
+    ASSERT_TRUE(writeTextLines(file_, kSample));
+    EinstellungenLaden(*g, file_);
+    ASSERT_EQ(values(*g), kSampleValues);
     ASSERT_TRUE(writeTextLines(file_, {}));
     EinstellungenLaden(*g, file_);
-    EXPECT_EQ(values(*g), kDefaults);
+    EXPECT_EQ(values(*g), values(*delivered)) << "an empty file";
+    ASSERT_TRUE(writeTextLines(file_, std::vector<std::string>(kSettingsLines, "?? // garbled")));
+    EinstellungenLaden(*g, file_);
+    EXPECT_EQ(values(*g), values(*delivered)) << "a garbled file";
     ASSERT_TRUE(writeTextLines(file_, kSample));
     EinstellungenLaden(*g, file_);
     EXPECT_EQ(values(*g), kSampleValues);
@@ -101,7 +151,7 @@ TEST_F(SettingsFileTest, EveryValueIsBroughtIntoItsRange) {
     };
     const Case cases[] = {
         {1, " 300 // AlphaBlending", 250}, {1, " 0", 0},          {2, "-5", 0},
-        {2, " 99999999", 16777215},        {3, "abc", 1},         {4, " 0 // SpielZeitDelay", 1},
+        {2, " 99999999", 16777215},        {3, " 0", 1},          {4, " 0 // SpielZeitDelay", 1},
         {5, " 2.5 // Sound", 1},           {6, " 0.5", 0},        {7, "-20000 // Volume", -9000},
         {7, " 1500", 0},                   {7, "-1500.5", -1500}, {12, " 9", 5},
         {13, " 99999999 // TestDefault1", 74}, {14, "-3", 1},     {15, " 7 any text", 4},

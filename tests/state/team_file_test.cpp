@@ -202,6 +202,11 @@ TEST_F(TeamFileTest, MissingFileIsReportedAndChangesNothing) {
     EXPECT_EQ(Variablen(*g, file_), "Die Teamdatei teams.txt fehlt.");
     EXPECT_EQ(TeamdateiLesen(*g, (dir_ / "teamsorg.txt").string()), "Die Teamdatei teamsorg.txt fehlt.");
     EXPECT_EQ(g->Teams[1].Name, "alt");
+    // A folder in the file's place is there but cannot be read.
+    fs::create_directories(file_);
+    EXPECT_EQ(Variablen(*g, file_), "Die Teamdatei teams.txt kann nicht gelesen werden.");
+    EXPECT_EQ(g->Teams[1].Name, "alt");
+    EXPECT_EQ(g->Teams[74].Motivation, 77);
 }
 
 TEST_F(TeamFileTest, EditorResetReadsIdentityButKeepsMotivationAndSlots) {

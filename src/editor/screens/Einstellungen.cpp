@@ -1,6 +1,7 @@
 #include "editor/screens/Einstellungen.h"
 
 #include <QListWidget>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include "platform/ScreenStack.h"
 #include "shell/screens/SpielBeenden.h"
 #include "state/GameState.h"
-#include "state/SettingsFile.h"
 
 namespace frb {
 
@@ -151,16 +151,13 @@ void Einstellungen::chanceChosen(int position) {
 void Einstellungen::buttonReleased(int index) {
     GameState& g = game();
     ScreenStack& stack = ScreenStack::instance();
-    if (index == kUebernehmen) {
-        g.Volume = Media::players().volume(Media::MediaPlayer10);
-        // A failed write keeps the old file whole; the values stay in effect for this run.
-        EinstellungenSpeichern(g);
-        stack.close(this);
-    } else if (index == kSystem) {
-        stack.show<Einstellungen1>();
-        EinstellungenSpeichern(g);
-        stack.close(this);
-    }
+    if (index != kUebernehmen && index != kSystem) return;
+    if (index == kUebernehmen) g.Volume = Media::players().volume(Media::MediaPlayer10);
+    QPointer<Einstellungen> self(this);
+    const bool go = leave_.mayLeave();
+    if (!self || !go) return;
+    if (index == kSystem) stack.show<Einstellungen1>();
+    stack.close(this);
 }
 
 void Einstellungen::endButtonReleased(int index) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Screen.h"
+#include "shell/screens/SettingsSave.h"
 
 namespace frb {
 
@@ -40,6 +41,7 @@ private:
     // The three bars' labels, greyed with them.
     std::vector<QLabel*> sliderLabels_;
     std::vector<QWidget*> boxCaptions_;
+    SettingsPageLeave leave_;
 };
 
 }  // namespace frb

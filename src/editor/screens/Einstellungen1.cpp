@@ -1,5 +1,7 @@
 #include "editor/screens/Einstellungen1.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,6 @@
 #include "shell/screens/Programm.h"
 #include "shell/screens/SpielBeenden.h"
 #include "state/GameState.h"
-#include "state/SettingsFile.h"
 
 namespace frb {
 
@@ -125,23 +126,19 @@ void Einstellungen1::repaintPanel() {
     Clock::yield();
 }
 
-void Einstellungen1::leave() {
-    GameState& g = game();
-    g.Volume = Media::players().volume(Media::MediaPlayer10);
-    // A failed write keeps the old file whole; the values stay in effect for this run.
-    EinstellungenSpeichern(g);
+bool Einstellungen1::leave() {
+    game().Volume = Media::players().volume(Media::MediaPlayer10);
+    return leave_.mayLeave();
 }
 
 void Einstellungen1::buttonReleased(int index) {
+    if (index != kUebernehmen && index != kSpiel) return;
+    QPointer<Einstellungen1> self(this);
+    const bool go = leave();
+    if (!self || !go) return;
     ScreenStack& stack = ScreenStack::instance();
-    if (index == kUebernehmen) {
-        leave();
-        stack.close(this);
-    } else if (index == kSpiel) {
-        leave();
-        stack.show<Einstellungen>();
-        stack.close(this);
-    }
+    if (index == kSpiel) stack.show<Einstellungen>();
+    stack.close(this);
 }
 
 void Einstellungen1::endButtonReleased(int index) {

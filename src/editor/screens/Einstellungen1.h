@@ -3,6 +3,7 @@
 // music and its volume, the boss key, the quit question and the update
 // check at start. Every control acts at once.
 #include "platform/Screen.h"
+#include "shell/screens/SettingsSave.h"
 
 namespace frb {
 
@@ -26,12 +27,14 @@ private:
     void repaintPanel();
     void writeVolumeFigure();
     void showTicks();
-    // Volume := the music player's volume, then the settings file.
-    void leave();
+    // Volume := the music player's volume, then the settings file; true
+    // when the page may close.
+    bool leave();
 
     KnobSlider* picLeiste1_;
     QLabel* label1_;
     QLabel* label11_;
+    SettingsPageLeave leave_;
 };
 
 }  // namespace frb

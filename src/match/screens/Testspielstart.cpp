@@ -12,10 +12,10 @@
 #include "match/screens/Taktik.h"
 #include "platform/Pictures.h"
 #include "platform/ScreenStack.h"
+#include "shell/screens/SettingsSave.h"
 #include "shell/screens/SpielBeenden.h"
 #include "state/GameState.h"
 #include "state/NumberFormat.h"
-#include "state/SettingsFile.h"
 
 namespace frb {
 
@@ -198,8 +198,10 @@ void Testspielstart::unload() {
     GameState& g = game();
     g.TestDefault1 = static_cast<Int16>(TestTeam1);
     g.TestDefault2 = static_cast<Int16>(TestTeam2);
-    EinstellungenSpeichern(g);
-    ScreenStack::instance().close(this);
+    // The set-up closes after the notice all the same: the choices hold for this run.
+    QPointer<Testspielstart> self(this);
+    saveSettingsOrTell();
+    if (self) ScreenStack::instance().close(this);
 }
 
 void Testspielstart::buttonReleased(int index) {

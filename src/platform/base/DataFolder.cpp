@@ -19,7 +19,7 @@ std::vector<std::string> dataFolderCandidates(const std::string& exeDir, const s
 std::optional<std::string> findDataFolder(const std::vector<std::string>& candidates) {
     std::error_code ec;
     for (const std::string& c : candidates)
-        if (std::filesystem::is_regular_file(std::filesystem::path(c) / "teams.txt", ec)) return c;
+        if (std::filesystem::is_directory(c, ec)) return c;
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Pictures.h"
 #include "platform/ScreenStack.h"
 #include "platform/UrlOpener.h"
+#include "platform/base/FolderLock.h"
 #include "shell/StateFiles.h"
 #include "shell/screens/Form2.h"
 #include "shell/screens/Hauptmenu.h"
@@ -85,7 +86,7 @@ void Startbildschirm::Load() {
 
 void Startbildschirm::Activate() {
     GameState& g = game();
-    if (!teamsLesen(g)) return;
+    if (!onlyCopy() || !teamsLesen(g)) return;
     label1_->setText(versionLine());
     setFocus();
     if (Programm* w = Programm::instance()) {
@@ -97,6 +98,18 @@ void Startbildschirm::Activate() {
         ScreenStack::instance().close(this);
         ScreenStack::instance().show<Internetupdate>();
     }
+}
+
+bool Startbildschirm::onlyCopy() {
+    if (refused_) return false;
+    if (claimDataFolder()) return true;
+    refused_ = true;
+    frage("Spiel läuft bereits!",
+          "Das Spiel läuft bereits. Zwei Spiele im selben Ordner würden sich gegenseitig die gespeicherten Daten "
+          "überschreiben, daher wird dieses beendet.",
+          true, false);
+    endProgram();
+    return false;
 }
 
 bool Startbildschirm::teamsLesen(GameState& g) {

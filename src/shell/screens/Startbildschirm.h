@@ -27,6 +27,9 @@ protected:
 
 private:
     void startMusic();
+    // False (after the message, ending the program) when another copy of
+    // the game runs on this data folder.
+    bool onlyCopy();
     // Reads teams.txt, or the delivered teamsorg.txt in its place, telling
     // the user; false (after the message, ending the program) when neither can be used.
     bool teamsLesen(GameState& g);
@@ -35,6 +38,8 @@ private:
     // The team-file complaint last shown: closing the box activates this
     // screen again, which must not ask the same thing over and over.
     std::string shownError_;
+    // This copy was refused: the box's closing must not ask again.
+    bool refused_ = false;
 };
 
 }  // namespace frb
