@@ -36,6 +36,7 @@ void sichern(GameState& g, const Autosave& autosave) {
 std::string ligaSpieltag(GameState& g, const std::string& ordner, const Autosave& autosave) {
     if (std::string fehler = SpielplanSpielen(g, ordner); !fehler.empty()) return fehler;
     schnellSpielen(g);
+    league::ergebnisseLaden(g);
     if (std::string fehler = league::ergebnisseAktivieren(g); !fehler.empty()) return fehler;
     league::ergebnisseWeiter(g);
     sichern(g, autosave);

@@ -102,6 +102,12 @@ TEST_P(WholeSeason, RunsEveryCompetitionThroughSeasonEndAndRollover) {
     EXPECT_EQ(saison::tagSpielen(*g, kData), "Die Saison ist zu Ende.");
     EXPECT_EQ(g->SaisonkalenderPosition, 59);
     EXPECT_EQ(autosaves, 59);
+    // Every matchday of the user's league was booked, also one that follows
+    // another league day.
+    for (int k = 1; k <= g->AnzahlTeams; ++k) {
+        const Team& t = g->Teams[g->Ligateams[k]];
+        EXPECT_EQ(t.Siege + t.Niederlagen + t.Unentschieden, 34) << t.Name;
+    }
 
     // Every round drawn once, in order, and none after its competition's final.
     std::map<char, std::vector<int>> runden;

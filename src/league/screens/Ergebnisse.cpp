@@ -43,7 +43,7 @@ void Ergebnisse::Load() {
         vereinsnameKlickbar(zeilen_.back().labListe1);
         vereinsnameKlickbar(zeilen_.back().labListe2);
     }
-    g.ErgebnisseBerechnet = kFalse;
+    league::ergebnisseLaden(g);
 }
 
 void Ergebnisse::Activate() {
