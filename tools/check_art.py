@@ -5,6 +5,7 @@ Run by hand after the generators:  /usr/bin/python3 tools/check_art.py
 Exits non-zero and lists every fault it finds.
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -13,6 +14,7 @@ import wave
 from PIL import Image, ImageChops, ImageFilter
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
 KEY_FIGURE = (0, 126, 0)
 KEY_BALL = (0, 127, 0)
 faults = []
@@ -146,6 +148,147 @@ def check_background_calm():
               "(at most %d)" % (worst[1], worst[2], worst[0], limit))
 
 
+def check_boards_plain():
+    """Advertising boards carry no lettering: along every row of a board band,
+    between the ends of each stretch looked at, the colour holds for 40 pixels
+    or more (plain boards are wider); a letter's strokes would break it into
+    short runs. On the match's pitch the goal stands in front of the boards,
+    so only the stretches beside the posts count."""
+    min_run = 40
+    bands = (("images/newbg4.bmp", range(246, 262), [(0, 699)]),
+             ("_gif/feld.gif", range(34, 48), [(0, 100), (510, 608)]))
+
+    def first_short_run(px, rows, stretches):
+        for y in rows:
+            for x0, x1 in stretches:
+                runs, start = [], x0
+                for x in range(x0 + 1, x1 + 2):
+                    if x > x1 or px[x, y] != px[x - 1, y]:
+                        runs.append((start, x - start, y))
+                        start = x
+                short = [r for r in runs[1:-1] if r[1] < min_run]
+                if short:
+                    return short[0]
+        return None
+
+    for rel, rows, stretches in bands:
+        img = load(rel)
+        if img is None:
+            continue
+        short = first_short_run(img.load(), rows, stretches)
+        if short:
+            fault("%s: row %d of the boards changes colour after %d pixels at x %d: lettering?"
+                  % (rel, short[2], short[1], short[0]))
+
+
+def luminance(rgb):
+    """Relative luminance as WCAG 2 defines it."""
+    def lin(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (lin(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def delivered_panel_style():
+    """(AlphaBlending, AlphaFarbCode as (r, g, b)) from the delivered settings
+    file, read as the game reads its first two lines: the number at the start
+    of the line, rounded to the nearest whole number."""
+    path = os.path.join(DATA, "FRBgame.ini")
+    if not os.path.exists(path):
+        fault("missing: FRBgame.ini")
+        return None
+    with open(path, "rb") as f:
+        lines = f.read().decode("cp1252").split("\r\n")
+    values = []
+    for line in lines[:2]:
+        m = re.match(r"\s*([-+]?\d+(?:\.\d*)?)", line)
+        values.append(round(float(m.group(1))) if m else 0)
+    if len(values) != 2:
+        fault("FRBgame.ini: no panel settings")
+        return None
+    alpha, colour = values
+    return alpha, (colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF)
+
+
+def twips_to_pixels(t):
+    return int(round(t / 15.0))  # halves to the even pixel, as the screens round
+
+
+def panel_rects():
+    """Every panel rectangle a screen sets, in pixels as (left, top, right, bottom)
+    inclusive, read from the screens' sources, with the frame's default."""
+    literal = re.compile(r"(?:setPanelRect|panel_ = twRect)\(\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\s*\)")
+    any_call = re.compile(r"(?<!::)setPanelRect\(")
+    rects = []
+    for root, _, files in os.walk(SRC):
+        for name in files:
+            if not name.endswith(".cpp"):
+                continue
+            with open(os.path.join(root, name), encoding="utf-8") as f:
+                text = f.read()
+            found = list(literal.finditer(text))
+            plain_calls = sum(1 for m in found if m.group(0).startswith("setPanelRect"))
+            if len(any_call.findall(text)) > plain_calls:
+                fault("%s: a panel rectangle is not given in plain twips, the contrast check cannot see it" % name)
+            for m in found:
+                l, t, w, h = (twips_to_pixels(int(v)) for v in m.groups())
+                rects.append((l, t, l + w - 1, t + h - 1))
+    if not rects:
+        fault("no panel rectangle found in the screens' sources")
+    return rects
+
+
+# Text and lines drawn on the panels and the contrast each needs: body text
+# 4.5:1, the options screen's dark blue captions and the white and yellow
+# lines (the information screen's graph, the table's zone line) 3:1.
+ON_PANEL = (("black", (0, 0, 0), 4.5), ("dark blue", (0, 0, 128), 3.0),
+            ("white", (255, 255, 255), 3.0), ("yellow", (255, 255, 0), 3.0))
+# The screen title lies on the bare picture: black text, 4.5:1.
+TITLE_RECT = (120, 120, 5535, 495)
+
+
+def check_panel_contrast():
+    """Blends the delivered panel colour over the background exactly as the
+    screens do and measures, over every pixel under any panel, the worst
+    contrast of what the screens draw there."""
+    img = load("images/newbg4.bmp")
+    style = delivered_panel_style()
+    rects = panel_rects()
+    if img is None or style is None or not rects:
+        return
+    alpha_blending, colour = style
+    a = 255 - (alpha_blending & 0xFF)
+    px = img.load()
+    w, h = img.size
+    under = {}
+    for l, t, r, b in rects:
+        for y in range(max(0, t), min(h - 1, b) + 1):
+            for x in range(max(0, l), min(w - 1, r) + 1):
+                under.setdefault(px[x, y], (x, y))
+    blended = {}
+    for bg, where in under.items():
+        c = tuple((cc * a + bb * (255 - a) + 127) // 255 for cc, bb in zip(colour, bg))
+        blended[c] = where
+    top = min(t for _, t, _, _ in rects)
+    for name, ink, need in ON_PANEL:
+        worst, where = min((contrast(ink, c), xy) for c, xy in blended.items())
+        print("%s on the panels (rows %d and below): worst %.2f:1 at %s" % (name, top, worst, where))
+        if worst < need:
+            fault("newbg4.bmp: %s on the panel reaches only %.2f:1 at %s (at least %.1f:1)"
+                  % (name, worst, where, need))
+    l, t, width, height = (twips_to_pixels(v) for v in TITLE_RECT)
+    worst = min((contrast((0, 0, 0), px[x, y]), (x, y)) for y in range(t, t + height) for x in range(l, l + width))
+    print("black title on the picture: worst %.2f:1 at %s" % worst)
+    if worst[0] < 4.5:
+        fault("newbg4.bmp: the black title reaches only %.2f:1 at %s (at least 4.5:1)" % worst)
+
+
 def check_pitch():
     img = load("_gif/feld.gif")
     if img is None:
@@ -252,6 +395,8 @@ def main():
     check_sprites()
     check_ball_in_net()
     check_background_calm()
+    check_panel_contrast()
+    check_boards_plain()
     check_pitch()
     check_fixed_sizes()
     check_sounds()

@@ -15,7 +15,7 @@ import os
 import random
 import sys
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
@@ -73,7 +73,9 @@ def save_bmp24(img, rel):
 
 
 def save_bmp8(img, rel):
-    img.convert("RGB").quantize(256, method=Image.Quantize.MEDIANCUT,
+    # Maximum coverage keeps every colour within a step or two of the drawn
+    # one; median cut lets a thin line take a far colour from its neighbours.
+    img.convert("RGB").quantize(256, method=Image.Quantize.MAXCOVERAGE,
                                 dither=Image.Dither.NONE).save(out(rel))
 
 
@@ -103,63 +105,84 @@ def dot(d, c, r, col):
 
 # ---------------------------------------------------------------- background
 
-# Every panel of the game lies over this picture, translucent, with text
-# on it. Whatever shows through must stay calm: no lettering, line or edge
-# under a panel may stand out from its surroundings by more than the crowd's
-# speckle does (tools/check_art.py measures it), or it runs through the text.
-QUIET = 0.3  # how much of its own brightness a board's word or a pitch line keeps
+# Every panel of the game lies over this picture, blended with the delivered
+# panel colour, a dark blue, and carries black and dark blue text, white graph
+# lines and a yellow zone line. Only a light picture gives all of them their
+# contrast through that panel, so the stadium is drawn on a bright afternoon
+# in pale colours: under the panels (rows 48 to 440, tools/check_art.py
+# measures every pixel) nothing darker than a pale pastel. The boards carry
+# no lettering, and no line or edge under a panel stands out from its
+# surroundings by more than the crowd's speckle does, or it runs through the text.
+BG_BOARDS = (246, 261)      # rows of the advertising boards
+BG_BOARD = (236, 242, 250)
 
 
 def background():
     w, h = 700, 500
     img = Image.new("RGB", (w, h))
     d = ImageDraw.Draw(img)
-    # evening sky
-    for y in range(0, 170):
-        d.line([(0, y), (w, y)], fill=mix((38, 62, 112), (132, 164, 196), y / 170))
-    # floodlight masts with soft halos
-    for mx in (70, 630):
-        for r in range(46, 0, -2):
-            d.ellipse([mx - r, 40 - r, mx + r, 40 + r], fill=mix((132, 164, 196), (250, 246, 220), 1 - r / 46))
-        d.rectangle([mx - 3, 48, mx + 3, 190], fill=(112, 124, 144))
-        d.rectangle([mx - 20, 30, mx + 20, 48], fill=(226, 226, 214))
-        for i in range(4):
-            d.rectangle([mx - 18 + i * 10, 33, mx - 12 + i * 10, 45], fill=(255, 255, 236))
-    # stands: three tiers with a calm speckled crowd
+    horizon = 96
+    # sky: a clear blue above the titles, paling towards the roof
+    for y in range(horizon):
+        if y < 48:
+            c = mix((72, 140, 226), (164, 216, 250), y / 48)
+        else:
+            c = mix((164, 216, 250), (204, 232, 252), (y - 48) / (horizon - 48))
+        d.line([(0, y), (w, y)], fill=c)
+    # a few soft clouds
+    clouds = Image.new("L", (w, h), 0)
+    cd = ImageDraw.Draw(clouds)
+    for cx, cy, rx, ry in ((120, 30, 60, 10), (170, 22, 40, 9), (470, 40, 70, 11), (530, 32, 44, 8),
+                           (300, 70, 80, 8), (620, 66, 50, 7)):
+        cd.ellipse([cx - rx, cy - ry, cx + rx, cy + ry], fill=210)
+    clouds = clouds.filter(ImageFilter.GaussianBlur(5))
+    img.paste(Image.new("RGB", (w, h), (252, 253, 255)), (0, 0), clouds)
+    d = ImageDraw.Draw(img)
+    # the roof: a white membrane on pale ribs, its edge in light shade
+    d.rectangle([0, horizon, w, horizon + 10], fill=(242, 244, 248))
+    for x in range(10, w, 58):
+        d.line([(x, horizon), (x + 14, horizon + 10)], fill=(218, 224, 234), width=2)
+    d.rectangle([0, horizon + 11, w, horizon + 13], fill=(210, 218, 230))
+    # stands: three tiers of seats, pale blue, white and pale sand, with a
+    # speckled crowd in summer colours
     rnd = random.Random(4)
-    crowd = [(150, 60, 60), (60, 80, 150), (170, 150, 70), (90, 110, 90), (160, 160, 170), (120, 80, 120)]
-    tiers = [(110, 160, (70, 76, 92)), (160, 205, (82, 88, 104)), (205, 246, (94, 100, 116))]
+    crowd = [(250, 214, 120), (160, 214, 250), (250, 250, 250), (180, 234, 150), (250, 206, 170), (236, 220, 250)]
+    tiers = [(horizon + 14, 160, (200, 226, 248)), (160, 205, (234, 236, 240)), (205, BG_BOARDS[0] - 1, (246, 234, 190))]
     for top, bot, base in tiers:
         d.rectangle([0, top, w, bot], fill=base)
         for y in range(top + 3, bot - 3, 5):
             for x in range(rnd.randint(0, 3), w, 5):
                 if rnd.random() < 0.8:
-                    c = mix(base, rnd.choice(crowd), 0.45)
-                    d.rectangle([x, y, x + 2, y + 2], fill=c)
-        d.line([(0, bot), (w, bot)], fill=shade(base, 0.7), width=2)
-    # roof edge
-    d.rectangle([0, 100, w, 110], fill=(52, 56, 68))
-    # advertising boards
-    d.rectangle([0, 246, w, 262], fill=(34, 60, 104))
-    bf = font("DejaVuSans-Bold.ttf", 11)
-    for i, word in enumerate(["FERROBAL", "ANSTOSS", "TORJAGD", "FERROBAL", "FLANKE", "ABSEITS"]):
-        d.text((10 + i * 118, 248), word, fill=mix((34, 60, 104), (214, 222, 236), QUIET), font=bf)
+                    d.rectangle([x, y, x + 2, y + 2], fill=mix(base, rnd.choice(crowd), 0.7))
+        d.line([(0, bot), (w, bot)], fill=(224, 228, 234), width=2)
+    # advertising boards: one plain white hoarding, no lettering and no seams
+    # that a row of text would have to cross
+    top, bot = BG_BOARDS
+    d.rectangle([0, top, w, bot], fill=BG_BOARD)
+    d.line([(0, top), (w, top)], fill=(252, 252, 252))
+    d.line([(0, bot), (w, bot)], fill=(214, 222, 234))
     # pitch in perspective, mowing stripes getting wider towards the viewer
-    y = 262
-    k = 0
+    y, k = bot + 1, 0
     while y < h:
-        band = 10 + (y - 262) // 10
-        d.rectangle([0, y, w, min(h, y + band)], fill=(54, 124, 60) if k % 2 == 0 else (62, 136, 68))
+        band = 10 + (y - bot) // 10
+        d.rectangle([0, y, w, min(h, y + band)], fill=(158, 228, 130) if k % 2 == 0 else (170, 238, 142))
         y += band
         k += 1
-    line = mix((58, 130, 64), (226, 236, 226), QUIET)
-    d.line([(0, 274), (w, 274)], fill=line, width=2)                 # far touch line
-    d.line([(350, 274), (350, h)], fill=line, width=2)               # halfway line
+    line = (230, 248, 224)
+    d.line([(0, bot + 12), (w, bot + 12)], fill=line, width=2)       # far touch line
+    d.line([(350, bot + 12), (350, h)], fill=line, width=2)          # halfway line
     d.ellipse([230, 330, 470, 440], outline=line, width=2)           # centre circle
     dot(d, (350, 385), 3, line)
     # penalty areas at both ends, their goal lines outside the picture
     d.line([(0, 290), (96, 290), (-10, h)], fill=line, width=2)
     d.line([(w, 290), (w - 96, 290), (w + 10, h)], fill=line, width=2)
+    # below the panels the grass deepens towards the viewer, in steps of four
+    # rows so that the picture keeps few enough colours for its palette
+    px = img.load()
+    for yy in range(441, h):
+        t = 0.35 * ((yy - 441) // 4 + 1) / ((h - 441) // 4 + 1)
+        for xx in range(w):
+            px[xx, yy] = shade(px[xx, yy], 1 - t)
     save_bmp8(img, "images/newbg4.bmp")
 
 
@@ -234,6 +257,8 @@ CROSSBAR_Y = 20
 LEFT_POST = (101, 113)     # post zone 1435..1775  -> 95.7..118.3, centre 107
 RIGHT_POST = (497, 509)    # post zone 7375..7715  -> 491.7..514.3, centre 503
 PENALTY_SPOT = (305, 289)  # ball centre at the start: (4200 + 375, 3960 + 375)
+PITCH_BOARDS = (34, 47)    # rows of the advertising boards behind the goal
+PITCH_BOARD_COLOURS = [(40, 68, 120), (226, 184, 40), (30, 120, 70), (196, 48, 48)]
 
 
 def pitch_picture():
@@ -247,11 +272,11 @@ def pitch_picture():
         for x in range(rnd.randint(0, 3), w, 4):
             d.rectangle([x, y, x + 1, y + 1], fill=rnd.choice(
                 [(150, 70, 70), (70, 90, 160), (180, 170, 90), (140, 140, 150), (100, 120, 100)]))
-    # boards
-    d.rectangle([0, 34, w, 48], fill=(40, 68, 120))
-    bf = font("DejaVuSans-Bold.ttf", 10)
-    for i, word in enumerate(["FERROBAL", "TORJAGD", "ANSTOSS", "FERROBAL", "FLANKE"]):
-        d.text((14 + i * 122, 35), word, fill=(220, 228, 240), font=bf)
+    # boards: plain coloured panels, no lettering
+    top, bot = PITCH_BOARDS
+    for i, x in enumerate(range(0, w, 50)):
+        d.rectangle([x, top, x + 49, bot], fill=PITCH_BOARD_COLOURS[i % len(PITCH_BOARD_COLOURS)])
+    d.line([(0, top), (w, top)], fill=(236, 240, 246))
     # grass stripes, wider towards the viewer
     y, k = 48, 0
     while y < h:

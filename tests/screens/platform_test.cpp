@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <cmath>
+
 #include "ScreenTestSupport.h"
 #include "platform/Clock.h"
 #include "platform/Media.h"
@@ -14,6 +16,8 @@
 #include "platform/Screen.h"
 #include "platform/ScreenStack.h"
 #include "platform/Sprites.h"
+#include "state/GameState.h"
+#include "state/SettingsFile.h"
 
 namespace frb {
 namespace {
@@ -516,6 +520,50 @@ TEST_F(StackTest, PanelBlendsTheColourOverTheBackgroundWithTheGivenAlpha) {
         EXPECT_EQ(qBlue(p), mix(0, qBlue(b))) << int(c.alphaBlending);
         EXPECT_EQ(fresh->surface().pixel(out), bg.pixel(out)) << "outside the panel";
         test::freshStart();
+    }
+}
+
+// Contrast of two colours as WCAG 2 measures it, from 1 to 21.
+double contrast(QRgb a, QRgb b) {
+    auto luminance = [](QRgb c) {
+        auto lin = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(StackTest, DeliveredPanelOverTheBackgroundLetsWhatIsDrawnOnItStandOut) {
+    ASSERT_FALSE(loadPicture(QStringLiteral("images/newbg4.bmp")).isNull()) << "the real background is needed";
+    GameState g;
+    applySettingsLines(g, deliveredSettingsLines());
+    Screen::setPanelStyle(static_cast<std::uint32_t>(g.AlphaFarbCode), g.AlphaBlending);
+    ScreenA* a = stack().show<ScreenA>();
+    // The largest panel any screen has: every other one lies inside it.
+    a->setPanelRect(120, 720, 10215, 5895);
+    a->drawPanel();
+    const QRect inside = a->panelRect().adjusted(1, 1, -1, -1);  // within the black border
+    const struct {
+        const char* ink;
+        QRgb colour;
+        double need;
+    } inks[] = {{"black text", qRgb(0, 0, 0), 4.5},
+                {"dark blue captions", qRgb(0, 0, 128), 3.0},
+                {"white graph lines", qRgb(255, 255, 255), 3.0},
+                {"yellow zone line", qRgb(255, 255, 0), 3.0}};
+    for (const auto& ink : inks) {
+        double worst = 21;
+        QPoint at;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (const double c = contrast(ink.colour, a->surface().pixel(x, y)); c < worst) {
+                    worst = c;
+                    at = QPoint(x, y);
+                }
+        EXPECT_GE(worst, ink.need) << ink.ink << " at " << at.x() << ", " << at.y();
     }
 }
 

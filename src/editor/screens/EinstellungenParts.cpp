@@ -121,7 +121,8 @@ void TickCaption::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void setGreyWhenDisabled(QLabel* l) {
-    l->setStyleSheet("QLabel { color: black; background: transparent; } QLabel:disabled { color: #707070; }");
+    // Light, not a middle grey: on the delivered panel, a middle tone, that would vanish.
+    l->setStyleSheet("QLabel { color: black; background: transparent; } QLabel:disabled { color: rgb(224, 224, 224); }");
 }
 
 }  // namespace frb

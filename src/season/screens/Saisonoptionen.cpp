@@ -17,10 +17,11 @@ using namespace optionen;
 
 namespace {
 constexpr const char* kBlau = "color: rgb(0, 0, 128); background: transparent;";
-constexpr const char* kGrau = "color: rgb(128, 128, 128); background: transparent;";
-// A disabled caption greys out as the system draws disabled text.
+// Captions that are off or disabled grey out in a light grey: the delivered
+// panel is a middle tone, against which a middle grey would vanish.
+constexpr const char* kGrau = "color: rgb(224, 224, 224); background: transparent;";
 constexpr const char* kSchwarz = "QLabel { color: black; background: transparent; } "
-                                 "QLabel:disabled { color: rgb(128, 128, 128); }";
+                                 "QLabel:disabled { color: rgb(224, 224, 224); }";
 // Drop-down button and list of each drop-down.
 constexpr int kDropButton[6] = {0, 2, 3, 4, 5, 6};
 constexpr int kBoxes[] = {kSaison, kEuropapokal, kPokal, kChampions, kQualifiziert, kKarriere};
