@@ -2,10 +2,15 @@
 # Installs what is missing, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/deps.sh --fuzz
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+tools/deps.sh --tests
+# Every option the run relies on is stated: a build/ configured otherwise
+# before would keep its old test binaries and test list, and ctest would run
+# those without building them anew.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DFRB_BUILD_TESTS=ON -DFRB_BUILD_BENCH=ON -DFRB_BUILD_FUZZ=OFF >/dev/null
 cmake --build build -j"$(nproc)"
 # A few seconds of fuzzing for every file reader (sanitizer build of its own).
 tools/fuzz-smoke.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+# A run that finds no test has tested nothing.
+ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"

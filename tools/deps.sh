@@ -1,27 +1,58 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test.
+# Installs the Debian packages the game needs to build and run; with --tests
+# also what the tests need. Without root and without sudo it installs
+# nothing: it names what is missing and what to run as root, and stops.
+#   tools/deps.sh [--tests]
 set -euo pipefail
-PKGS=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
-      qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-good
-      xvfb xauth fonts-dejavu-core fonts-liberation locales)
-# The tests also fuzz every file reader (clang) and check the art (PIL, lame).
-if [ "${1:-}" = "--fuzz" ]; then PKGS+=(clang libclang-rt-14-dev python3-pil lame); fi
+PKGS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev
+      gstreamer1.0-plugins-good fonts-dejavu-core fonts-liberation)
+tests=0
+if [ "${1:-}" = "--tests" ]; then tests=1; fi
+# The tests also fuzz every file reader (clang), check the art (PIL, lame),
+# run under a German locale (locales), and the measuring tools use Xvfb.
+if [ $tests -eq 1 ]; then
+  PKGS+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev python3-pil lame
+         locales xvfb xauth)
+fi
+
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  echo "Installing: ${missing[*]}"
-  $SUDO apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}"
-fi
 # The screen tests also run under a German desktop locale, whose decimal
-# comma must never reach a number the game shows or writes.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+# comma must never reach a number the game shows or writes. The game itself
+# does not need it.
+need_locale=0
+if [ $tests -eq 1 ] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then need_locale=1; fi
+
+if [ ${#missing[@]} -eq 0 ] && [ $need_locale -eq 0 ]; then exit 0; fi
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+  else
+    {
+      echo "Es fehlt noch etwas, und ohne root-Rechte und ohne sudo kann dieses Skript nichts installieren."
+      [ ${#missing[@]} -eq 0 ] || echo "Fehlende Debian-Pakete: ${missing[*]}"
+      [ $need_locale -eq 0 ] || echo "Fehlendes Locale für die Tests: de_DE.UTF-8"
+      echo "Bitte als root ausführen (oder von einem Administrator ausführen lassen):"
+      [ ${#missing[@]} -eq 0 ] || echo "  apt-get update && apt-get install ${missing[*]}"
+      [ $need_locale -eq 0 ] || echo "  echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen && locale-gen"
+      echo "Danach das Skript noch einmal starten."
+    } >&2
+    exit 1
+  fi
+fi
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update -q
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+fi
+if [ $need_locale -eq 1 ]; then
   echo "Generating the locale de_DE.UTF-8"
-  $SUDO sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
-  $SUDO locale-gen
+  "${as_root[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+  "${as_root[@]}" locale-gen
 fi

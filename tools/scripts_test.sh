@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Checks the README's two commands and the package step they share, on
+# throwaway folders:
+#  - play.sh and test.sh, copied into a small CMake project that has the same
+#    build options as the game, run in the README's order and after a test
+#    was made to fail;
+#  - tools/deps.sh under stand-in commands (dpkg-query, locale, id, apt-get,
+#    sudo, ...) that pretend packages are missing or the user is not root,
+#    and record what would have run instead of changing the machine.
+#   tools/scripts_test.sh
+# The stand-ins' bodies are single-quoted: they expand when they run.
+# shellcheck disable=SC2016
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+failed=0
+
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
+
+# run NAME EXPECTED-STATUS CMD...: runs CMD with its output in $WORK/out;
+# the checks that follow it print under its name only when they fail.
+run() {
+  local name="$1" want="$2" got=0
+  shift 2
+  echo "== $name"
+  "$@" >"$WORK/out" 2>&1 || got=$?
+  if { [ "$want" = 0 ] && [ "$got" -ne 0 ]; } || { [ "$want" != 0 ] && [ "$got" -eq 0 ]; }; then
+    fail "$name: exit status $got, expected $([ "$want" = 0 ] && echo 0 || echo 'not 0')"
+    tail -n 15 "$WORK/out" | sed 's/^/    /'
+    return 1
+  fi
+}
+
+output_has() {
+  grep -qF -- "$2" "$WORK/out" || { fail "$1: output lacks \"$2\""; tail -n 15 "$WORK/out" | sed 's/^/    /'; }
+}
+
+# ---------------------------------------------------------------------------
+# play.sh and test.sh on a small project
+
+P="$WORK/project"
+mkdir -p "$P/tools" "$P/tests"
+cp "$ROOT/play.sh" "$ROOT/test.sh" "$P/"
+# The package step and the fuzz smoke have tests of their own or are slow;
+# here they only note that they were asked.
+printf '#!/bin/sh\necho "deps.sh $*" >>"%s/deps.log"\n' "$P" >"$P/tools/deps.sh"
+printf '#!/bin/sh\nexit 0\n' >"$P/tools/fuzz-smoke.sh"
+chmod +x "$P/tools/deps.sh" "$P/tools/fuzz-smoke.sh"
+cat >"$P/CMakeLists.txt" <<'EOF'
+cmake_minimum_required(VERSION 3.22)
+project(scripts_fixture LANGUAGES CXX)
+option(FRB_BUILD_TESTS "Build the tests" ON)
+option(FRB_BUILD_BENCH "Build the benchmarks" ON)
+option(FRB_BUILD_FUZZ "Build the fuzz targets (needs clang)" OFF)
+add_executable(frb frb.cpp)
+if(FRB_BUILD_TESTS)
+  enable_testing()
+  file(GLOB cases CONFIGURE_DEPENDS tests/*.cpp)
+  foreach(c ${cases})
+    get_filename_component(n ${c} NAME_WE)
+    add_executable(${n} ${c})
+    add_test(NAME ${n} COMMAND ${n})
+  endforeach()
+endif()
+if(FRB_BUILD_FUZZ)
+  # Like the real fuzz targets under g++: a build that cannot succeed.
+  add_executable(fuzz_target missing_fuzz.cpp)
+endif()
+EOF
+echo '#include <cstdio>
+int main() { std::puts("frb started"); }' >"$P/frb.cpp"
+passing='int main() { return 0; }'
+failing='int main() { return 1; }'
+echo "$passing" >"$P/tests/sample_test.cpp"
+
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+display=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen)
+
+# Without a display play.sh stops before it installs or builds anything.
+if run "play.sh without a display" 1 "${nodisplay[@]}" "$P/play.sh"; then
+  output_has "play.sh without a display" "Kein Bildschirm gefunden"
+  output_has "play.sh without a display" "apt-get install xvfb"
+  [ ! -e "$P/deps.log" ] || fail "play.sh without a display asked for packages first"
+  if [ -e "$P/build-play" ] || [ -e "$P/build" ]; then fail "play.sh without a display configured a build"; fi
+fi
+
+if run "play.sh with a display" 0 "${display[@]}" "$P/play.sh"; then
+  output_has "play.sh with a display" "frb started"
+  [ "$(cat "$P/deps.log")" = "deps.sh " ] || fail "play.sh asked for more than the game's packages: $(cat "$P/deps.log")"
+fi
+
+# The README's order, with a test made to fail after a first full run.
+run "test.sh after play.sh" 0 "${nodisplay[@]}" "$P/test.sh" && output_has "test.sh after play.sh" "100% tests passed"
+grep -qx 'deps.sh --tests' "$P/deps.log" || fail "test.sh did not ask for the tests' packages"
+run "play.sh between two test runs" 0 "${display[@]}" "$P/play.sh" || true
+echo "$failing" >"$P/tests/sample_test.cpp"
+run "test.sh after a test was made to fail" 1 "${nodisplay[@]}" "$P/test.sh" &&
+  output_has "test.sh after a test was made to fail" "sample_test (Failed)"
+
+# Whatever build/ was configured with before, test.sh builds and runs the
+# tests as they are now: columns are the options given by hand, the test's
+# source, and the status test.sh must end with.
+while IFS='|' read -r options source want; do
+  rm -rf "$P/build"
+  echo "${!source}" >"$P/tests/sample_test.cpp"
+  # shellcheck disable=SC2086
+  cmake -S "$P" -B "$P/build" -G Ninja $options >/dev/null 2>&1 || true
+  run "test.sh on a build/ configured with $options ($source test)" "$want" "${nodisplay[@]}" "$P/test.sh" || true
+done <<'EOF'
+-DFRB_BUILD_TESTS=OFF|failing|1
+-DFRB_BUILD_TESTS=OFF|passing|0
+-DFRB_BUILD_FUZZ=ON|passing|0
+EOF
+
+# A run that finds no test fails.
+rm "$P/tests/sample_test.cpp"
+run "test.sh with no test at all" 1 "${nodisplay[@]}" "$P/test.sh" &&
+  output_has "test.sh with no test at all" "No tests were found"
+
+# ---------------------------------------------------------------------------
+# tools/deps.sh under stand-in commands
+
+BIN="$WORK/bin"
+mkdir -p "$BIN"
+for tool in bash env grep; do ln -s "$(command -v "$tool")" "$BIN/$tool"; done
+stub() {
+  printf '#!%s\n%s\n' "$(command -v bash)" "$2" >"$BIN/$1"
+  chmod +x "$BIN/$1"
+}
+stub dpkg-query 'for p in $FAKE_MISSING; do [ "$p" = "${!#}" ] && exit 1; done; printf "install ok installed"'
+stub locale '[ "$1" = -a ] && printf "C\nC.utf8\nPOSIX\n" && [ "$FAKE_LOCALE" = yes ] && echo de_DE.utf8; exit 0'
+stub id 'echo "$FAKE_UID"'
+for tool in apt-get sed tee locale-gen; do stub "$tool" "echo \"$tool \$*\" >>\"\$FAKE_LOG\""; done
+# sudo is only there when a case says so.
+sudo_stub='echo "sudo $*" >>"$FAKE_LOG"; exec "$@"'
+
+# Columns: uid | sudo there | packages missing | de_DE locale there |
+# argument | status | text the output must hold | pattern of what must have
+# run ("-": nothing).
+while IFS='|' read -r uid sudo missing loc arg want says ran; do
+  name="deps.sh${arg:+ $arg} as uid $uid, sudo $sudo, missing '$missing', locale $loc"
+  rm -f "$BIN/sudo" "$WORK/log"
+  [ "$sudo" = no ] || stub sudo "$sudo_stub"
+  # shellcheck disable=SC2086
+  run "$name" "$want" env -i PATH="$BIN" FAKE_UID="$uid" FAKE_MISSING="$missing" FAKE_LOCALE="$loc" \
+    FAKE_LOG="$WORK/log" "$BIN/bash" "$ROOT/tools/deps.sh" $arg || continue
+  [ -z "$says" ] || output_has "$name" "$says"
+  if [ "$ran" = - ]; then
+    [ ! -s "$WORK/log" ] || fail "$name: ran $(tr '\n' ';' <"$WORK/log")"
+  else
+    grep -qE -- "$ran" "$WORK/log" 2>/dev/null || fail "$name: \"$ran\" did not run; ran: $(tr '\n' ';' <"$WORK/log" 2>/dev/null)"
+  fi
+done <<'EOF'
+0|no|ninja-build|yes||0|Installing: ninja-build|^apt-get install -y -q ninja-build$
+1000|yes|ninja-build qt6-base-dev|yes||0||^sudo .*apt-get install -y -q ninja-build qt6-base-dev$
+1000|no|ninja-build qt6-base-dev|yes||1|apt-get install ninja-build qt6-base-dev|-
+1000|no||no||0||-
+1000|no|clang|yes||0||-
+1000|no|clang|yes|--tests|1|apt-get install clang|-
+1000|no||no|--tests|1|locale-gen|-
+0|no||no|--tests|0|de_DE.UTF-8|^locale-gen
+1000|yes||no|--tests|0||^sudo locale-gen
+1000|no||yes|--tests|0||-
+EOF
+
+if [ $failed -eq 0 ]; then echo "scripts_test: all checks passed"; else echo "scripts_test: FAILED"; fi
+exit $failed
