@@ -7,8 +7,13 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <fstream>
+#include <string>
+
+#include "PageServer.h"
 #include "ScreenTestSupport.h"
 #include "platform/Clock.h"
+#include "platform/Http.h"
 #include "platform/Media.h"
 #include "platform/Pictures.h"
 #include "platform/Screen.h"
@@ -20,6 +25,87 @@ namespace {
 
 using test::sendMouse;
 using test::settle;
+
+// ---------- HTTP ----------
+
+TEST(HttpTest, OnlyABrokenTransferIsAnErrorNotAnErrorStatusNorTheSizeCap) {
+    struct Case {
+        const char* name;
+        int status;
+        QByteArray body;
+        int promised;  // Content-Length; -1 the body's own
+        std::size_t maxBytes;
+        bool error;
+        std::string body_read;
+    } cases[] = {
+        {"whole page", 200, "FRB.exe Version 2.0.134", -1, 5'000'000, false, "FRB.exe Version 2.0.134"},
+        {"cut off after the marker", 200, "FRB.exe Version 2.0.100", 1000, 5'000'000, true,
+         "FRB.exe Version 2.0.100"},
+        {"cut off empty", 200, "", 1000, 5'000'000, true, ""},
+        {"404 answer", 404, "404 Not Found", -1, 5'000'000, false, "404 Not Found"},
+        {"500 answer", 500, "kaputt", -1, 5'000'000, false, "kaputt"},
+        {"stopped at the cap", 200, QByteArray(300'000, 'a'), -1, 1000, false, std::string(1000, 'a')},
+    };
+    for (const Case& c : cases) {
+        test::PageServer server(c.status, c.body, test::PageServer::Mode::Answers, c.promised);
+        HttpRequest req;
+        req.url = server.url();
+        req.userAgent = "Wininet Test";
+        req.maxBytes = c.maxBytes;
+        const HttpReply r = httpGet(req);
+        EXPECT_TRUE(r.connected) << c.name;
+        EXPECT_FALSE(r.timedOut) << c.name;
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(!r.error.empty(), c.error) << c.name << ": " << r.error;
+        EXPECT_EQ(r.body, c.body_read) << c.name;
+    }
+}
+
+long statusKb(const char* field) {
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
+    return -1;
+}
+
+TEST(HttpTest, AnEndlessPageStopsAtTheCapWithoutFillingMemory) {
+    test::EndlessPage server;
+    ASSERT_TRUE(server.listening());
+    // The peak is counted from here on.
+    ASSERT_TRUE(std::ofstream("/proc/self/clear_refs") << "5") << "the peak memory cannot be reset";
+    const long before = statusKb("VmRSS:");
+    // Once the page flows, the interface thread is busy for a while
+    // (painting, say) and takes nothing, while the network could go on
+    // delivering at full speed.
+    QTimer busy;
+    busy.setInterval(1);
+    QObject::connect(&busy, &QTimer::timeout, [&] {
+        if (server.sent() < (1 << 20)) return;
+        busy.stop();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 400) {
+        }
+    });
+    busy.start();
+    HttpRequest req;
+    req.url = server.url();
+    req.userAgent = "Wininet Test";
+    req.maxBytes = 5'000'000;
+    req.timeoutMs = 60'000;
+    const HttpReply r = httpGet(req);
+    busy.stop();
+    const long peak = statusKb("VmHWM:");
+    ASSERT_GT(before, 0);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_TRUE(r.error.empty()) << r.error;
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.body.size(), 5'000'000u);
+    // The page itself, twice over for copies, and room for the loop's own
+    // needs; the server may well have sent much more by then.
+    EXPECT_LT(peak - before, 24 * 1024) << "kB above the start; " << server.sent() << " bytes sent";
+}
 
 // ---------- Clock and waits ----------
 

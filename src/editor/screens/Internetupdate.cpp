@@ -110,6 +110,7 @@ void Internetupdate::Update() {
     update::Fetch f;
     f.connected = reply.connected;
     f.timedOut = reply.timedOut;
+    f.failed = !reply.error.empty();
     f.status = reply.status;
     f.body = reply.body;
     const update::Verdict v = update::judge(f, Startbildschirm::kBuild, Startbildschirm::homePage());
