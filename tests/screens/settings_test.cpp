@@ -631,5 +631,32 @@ TEST_F(UpdateCheck, UpdateseiteOpensThePageAsksAndChecksAgainBeforeTheAnswer) {
     }
 }
 
+TEST_F(UpdateCheck, UpdateseiteWithoutABrowserGivesTheAddressAndOffersNoQuit) {
+    setUrlOpener([this](const std::string& u) {
+        opened_.push_back(u);
+        return false;
+    });
+    PageServer server(200, "FRB.exe Version 2.0.140");
+    Internetupdate::setAddress(server.url());
+    Internetupdate* u = checkFromStartScreen();
+    ASSERT_NE(u, nullptr);
+    const QStringList checked = logLines(u);
+    WhenOnTop<Message> answerOk([](Message* m) { click(m->button(0)); });
+    click(u->button(1));  // "Updateseite"
+    settle();
+    EXPECT_EQ(opened_, std::vector<std::string>{server.url()});
+    EXPECT_EQ(answerOk.times(), 0) << "no question to quit";
+    EXPECT_EQ(ended_, 0);
+    EXPECT_EQ(top<Internetupdate>(), u);
+    const QStringList told = {QString::fromUtf8("Die Updateseite konnte nicht geöffnet werden!"),
+                              "Bitte versuchen Sie es manuell unter", QString::fromStdString(server.url())};
+    EXPECT_EQ(logLines(u), checked + told);
+    EXPECT_EQ(server.requests(), 1) << "no second check";
+    EXPECT_TRUE(u->button(1)->isVisible());
+    EXPECT_TRUE(u->button(2)->isVisible());
+    click(u->button(2));  // "nicht updaten"
+    EXPECT_NE(top<Hauptmenu>(), nullptr);
+}
+
 }  // namespace
 }  // namespace frb

@@ -140,7 +140,14 @@ void Internetupdate::buttonReleased(int index) {
         return;
     }
     if (index != kUpdateseite) return;
-    openUrl(address());
+    if (!openUrl(address())) {
+        // Quitting now would leave the player with no page to update from:
+        // the address goes to the log instead, and no quit is offered.
+        for (const std::string& line : {std::string("Die Updateseite konnte nicht geöffnet werden!"),
+                                        std::string("Bitte versuchen Sie es manuell unter"), address()})
+            append(line);
+        return;
+    }
     QPointer<Internetupdate> self(this);
     const std::string a = frage("Programm beenden?",
                                 "Soll das Programm beendet werden, damit Sie das Update einspielen können?", true, true);
