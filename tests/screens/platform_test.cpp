@@ -405,7 +405,11 @@ protected:
         host_.show();
         stack().setHost(&host_);
     }
-    void TearDown() override { test::freshStart(); }
+    void TearDown() override {
+        test::freshStart();
+        // The host goes with the test: later tests must not build on it.
+        stack().setHost(nullptr);
+    }
     static ScreenStack& stack() { return ScreenStack::instance(); }
     QWidget host_;
 };
@@ -551,6 +555,68 @@ TEST_F(StackTest, ClickOnTheCaptionActsAsItsModeSays) {
         }
         sendMouse(cap, QEvent::MouseButtonRelease, QPoint(2, 2));
         EXPECT_EQ(acted, (c.pressActs || c.releaseActs) ? 1 : 0) << int(c.mode);
+        delete b;
+    }
+}
+
+// The darkest pixel of a widget drawn on white: for a caption, its text's colour.
+QColor darkestOnWhite(QWidget* w) {
+    QImage img(w->size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    QColor darkest = Qt::white;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < qGray(darkest.rgb())) darkest = img.pixelColor(x, y);
+    return darkest;
+}
+
+TEST_F(StackTest, DisabledButtonsLookDisabledWhateverTheirKindOrCaptionColour) {
+    ScreenA* a = stack().show<ScreenA>();
+    settle();
+    const QColor blue(0, 0, 128);
+    struct Case {
+        const char* name;
+        std::function<ImageButton*()> make;
+        QColor caption;  // invalid: no caption text
+    } cases[] = {
+        {"big button", [&] { return a->addBigButton(1, 120, 600, "Tabelle"); }, Qt::black},
+        {"button", [&] { return a->addButton(1, 120, 1200, "weiter"); }, Qt::black},
+        {"button with a screen's own colour",
+         [&] {
+             ImageButton* b = a->addButton(2, 120, 1800, "Neue Saison");
+             b->caption()->setStyleSheet("color: rgb(0, 0, 128); background: transparent;");
+             return b;
+         },
+         blue},
+        {"title button", [&] { return a->addEndButton(3, 9960, 120, "X"); }, Qt::black},
+        {"check box", [&] { return a->addCheckBox(4, 600, 3000, true); }, QColor()},
+    };
+    for (const Case& c : cases) {
+        ImageButton* b = c.make();
+        int acted = 0;
+        b->setAction([&](int) { ++acted; });
+        settle();
+        const QImage enabled = b->grab().toImage();
+        if (c.caption.isValid()) {
+            EXPECT_EQ(darkestOnWhite(b->caption()), c.caption) << c.name;
+        }
+
+        b->setEnabled(false);
+        settle();
+        EXPECT_NE(b->grab().toImage(), enabled) << c.name << " looks enabled";
+        if (c.caption.isValid()) {
+            EXPECT_EQ(darkestOnWhite(b->caption()), ImageButton::kDisabledText) << c.name;
+        }
+        test::click(b);
+        EXPECT_EQ(acted, 0) << c.name;
+        EXPECT_EQ(b->shownPicture(), b->normalPicture()) << c.name;
+
+        b->setEnabled(true);
+        settle();
+        EXPECT_EQ(b->grab().toImage(), enabled) << c.name;
+        test::click(b);
+        EXPECT_EQ(acted, 1) << c.name;
         delete b;
     }
 }

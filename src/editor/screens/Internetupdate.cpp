@@ -59,8 +59,6 @@ Internetupdate::Internetupdate(QWidget* parent) : Screen("Internetupdate", paren
     button(kWeiter)->setEnabled(false);
     button(kUpdateseite)->hide();
     button(kNichtUpdaten)->hide();
-    button(kWeiter)->caption()->setStyleSheet(
-        "QLabel { color: black; background: transparent; } QLabel:disabled { color: #707070; }");
 }
 
 void Internetupdate::Load() {}
