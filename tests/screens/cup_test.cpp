@@ -15,9 +15,11 @@
 #include <QFile>
 
 #include "SeasonFlow.h"
+#include "champions/screens/CSpielplan.h"
 #include "cups/Pokal.h"
 #include "cups/screens/PokalErgebnisse.h"
 #include "cups/screens/Pokalplan.h"
+#include "cups/screens/EPokalplan.h"
 #include "editor/screens/Teaminfo.h"
 #include "match/screens/Ergebnis.h"
 #include "platform/Screen.h"
@@ -283,6 +285,69 @@ TEST_F(CupScreens, TheFinishedCupOpensOnTheFinalAndBrowsesBack) {
 
     click(plan->endButton(5));
     EXPECT_EQ(top<Saisonmenu>(), hub);
+}
+
+// The three cup plans show fewer ties than their eight rows: a click on an
+// empty row names no club, and the club held from before must not open instead.
+TEST_F(CupScreens, AnEmptyRowOfAPlanOpensNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(GameState&)> prepare;
+        std::function<Screen*()> open;
+    };
+    const Case cases[] = {
+        {"national cup final",
+         [](GameState& g) {
+             g.PokalHeimteams[5][1] = g.Teams[1].Name;
+             g.PokalGastteams[5][1] = g.Teams[2].Name;
+             g.PokalRunde = 6;
+             g.PokalBeendet = kTrue;
+         },
+         [] { return stack().show<Pokalplan>(); }},
+        {"European cup final",
+         [](GameState& g) {
+             g.EPokalHeimteams[9][1] = g.Teams[1].Name;
+             g.EPokalGastteams[9][1] = g.Teams[2].Name;
+             g.EPokalRunde = 10;
+         },
+         [] { return stack().show<EPokalplan>(); }},
+        {"champions league final",
+         [](GameState& g) {
+             g.CPokalHeimteams[13][1] = g.Teams[1].Name;
+             g.CPokalGastteams[13][1] = g.Teams[2].Name;
+             g.CPokalAktiv = kTrue;
+             g.CPokalRunde = 14;
+         },
+         [] { return stack().show<CSpielplan>(); }},
+    };
+    for (const Case& c : cases) {
+        test::freshStart();
+        GameState& g = game();
+        setUpGame(g);
+        c.prepare(g);
+        auto* plan = dynamic_cast<CupRowsScreen*>(c.open());
+        ASSERT_NE(plan, nullptr) << c.name;
+        settle();
+        ASSERT_EQ(top<Screen>(), plan) << c.name;
+        QLabel* named = plan->reihen()[0].labListe1;
+        QLabel* empty = plan->reihen()[1].labListe1;
+        ASSERT_EQ(named->text(), name(1)) << c.name;
+        ASSERT_EQ(empty->text(), "") << c.name;
+        ASSERT_TRUE(empty->isVisible()) << c.name;
+
+        g.TeaminfoTeam = 7;
+        click(empty);
+        EXPECT_EQ(top<Screen>(), plan) << c.name << ": nothing opens";
+        EXPECT_EQ(g.TeaminfoTeam, 7) << c.name;
+        EXPECT_EQ(named->text(), name(1)) << c.name << ": the rows stay";
+        EXPECT_EQ(empty->text(), "") << c.name;
+
+        click(named);
+        ASSERT_NE(top<Teaminfo>(), nullptr) << c.name;
+        EXPECT_EQ(g.TeaminfoTeam, 1) << c.name;
+        click(top<Teaminfo>()->endButton(0));
+        EXPECT_EQ(top<Screen>(), plan) << c.name;
+    }
 }
 
 TEST_F(CupScreens, ClubInformationOfTheUsersLeagueWithResultsAndGraph) {
