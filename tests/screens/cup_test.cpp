@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <map>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -287,15 +288,15 @@ TEST_F(CupScreens, TheFinishedCupOpensOnTheFinalAndBrowsesBack) {
     EXPECT_EQ(top<Saisonmenu>(), hub);
 }
 
-// The three cup plans show fewer ties than their eight rows: a click on an
-// empty row names no club, and the club held from before must not open instead.
-TEST_F(CupScreens, AnEmptyRowOfAPlanOpensNothing) {
-    struct Case {
-        const char* name;
-        std::function<void(GameState&)> prepare;
-        std::function<Screen*()> open;
-    };
-    const Case cases[] = {
+// The three cup plans opened on their finals from the history: one tie in
+// eight rows, its score shown.
+struct FinishedPlan {
+    const char* name;
+    std::function<void(GameState&)> prepare;
+    std::function<Screen*()> open;
+};
+std::vector<FinishedPlan> finishedPlans() {
+    return {
         {"national cup final",
          [](GameState& g) {
              g.PokalHeimteams[5][1] = g.Teams[1].Name;
@@ -303,14 +304,14 @@ TEST_F(CupScreens, AnEmptyRowOfAPlanOpensNothing) {
              g.PokalRunde = 6;
              g.PokalBeendet = kTrue;
          },
-         [] { return stack().show<Pokalplan>(); }},
+         [] { return ScreenStack::instance().show<Pokalplan>(); }},
         {"European cup final",
          [](GameState& g) {
              g.EPokalHeimteams[9][1] = g.Teams[1].Name;
              g.EPokalGastteams[9][1] = g.Teams[2].Name;
              g.EPokalRunde = 10;
          },
-         [] { return stack().show<EPokalplan>(); }},
+         [] { return ScreenStack::instance().show<EPokalplan>(); }},
         {"champions league final",
          [](GameState& g) {
              g.CPokalHeimteams[13][1] = g.Teams[1].Name;
@@ -318,9 +319,14 @@ TEST_F(CupScreens, AnEmptyRowOfAPlanOpensNothing) {
              g.CPokalAktiv = kTrue;
              g.CPokalRunde = 14;
          },
-         [] { return stack().show<CSpielplan>(); }},
+         [] { return ScreenStack::instance().show<CSpielplan>(); }},
     };
-    for (const Case& c : cases) {
+}
+
+// A click on an empty row names no club, and the club held from before must
+// not open instead.
+TEST_F(CupScreens, AnEmptyRowOfAPlanOpensNothing) {
+    for (const FinishedPlan& c : finishedPlans()) {
         test::freshStart();
         GameState& g = game();
         setUpGame(g);
@@ -347,6 +353,36 @@ TEST_F(CupScreens, AnEmptyRowOfAPlanOpensNothing) {
         EXPECT_EQ(g.TeaminfoTeam, 1) << c.name;
         click(top<Teaminfo>()->endButton(0));
         EXPECT_EQ(top<Screen>(), plan) << c.name;
+    }
+}
+
+// The signs between the columns: the plans set one of them larger, the
+// European cup's the dash, the others the equals sign.
+TEST_F(CupScreens, EachPlanSetsItsOwnSignLarger) {
+    const QFont large = arial(11.25, true, false), plain = verdana(9.75, true, false);
+    const std::map<std::string, std::pair<QFont, QFont>> signs = {
+        {"national cup final", {plain, large}},
+        {"European cup final", {large, plain}},
+        {"champions league final", {plain, large}},
+    };
+    auto same = [](const QFont& a, const QFont& b) {
+        return a.family() == b.family() && a.pixelSize() == b.pixelSize() && a.bold() == b.bold() &&
+               a.italic() == b.italic();
+    };
+    for (const FinishedPlan& c : finishedPlans()) {
+        test::freshStart();
+        setUpGame(game());
+        c.prepare(game());
+        auto* plan = dynamic_cast<CupRowsScreen*>(c.open());
+        ASSERT_NE(plan, nullptr) << c.name;
+        const auto& [dash, equals] = signs.at(c.name);
+        for (const CupRowsScreen::Reihe& r : plan->reihen()) {
+            EXPECT_TRUE(same(r.labT->font(), dash)) << c.name << ": " << r.labT->font().toString().toStdString();
+            EXPECT_TRUE(same(r.labGleich->font(), equals))
+                << c.name << ": " << r.labGleich->font().toString().toStdString();
+        }
+        EXPECT_EQ(plan->reihen()[0].labT->text(), "-") << c.name;
+        EXPECT_EQ(plan->reihen()[0].labGleich->text(), "=") << c.name;
     }
 }
 
@@ -382,6 +418,9 @@ TEST_F(CupScreens, ClubInformationOfTheUsersLeagueWithResultsAndGraph) {
     ASSERT_EQ(list->count(), 6);
     EXPECT_EQ(list->item(0)->text(), q(t.Ergebniszeilen[6]));
     EXPECT_TRUE(list->isVisibleTo(info));
+    // The result lines are set in the screen's own size, not the hub's smaller one.
+    EXPECT_EQ(list->font().pixelSize(), verdana(9.75).pixelSize());
+    EXPECT_EQ(list->font().family(), "Verdana");
     EXPECT_FALSE(info->findChild<QLabel*>("imgWappen")->pixmap().isNull());
     EXPECT_EQ(info->model().grid.size(), 18u);
     // The painted graph: a white pixel on the segment from matchday 5 (place 1)
