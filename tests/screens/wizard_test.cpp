@@ -20,6 +20,7 @@
 #include "season/screens/Teamwahl.h"
 #include "shell/screens/Hauptmenu.h"
 #include "shell/screens/Message.h"
+#include "shell/screens/SpielBeenden.h"
 #include "state/SaveGame.h"
 
 namespace frb {
@@ -354,6 +355,46 @@ TEST_F(Wizard, LongClubNamesNeverScrollTheListsSideways) {
         EXPECT_EQ(list->visualItemRect(list->item(0)).left(), 0) << l;
     }
     grab(wahl, "Teamauswahl_lang");
+}
+
+// The name box has the focus when the options open; a question over them,
+// answered "NEIN", gives it back as it was: the next key adds to the name,
+// it does not replace it.
+TEST_F(Wizard, QuitQuestionAnsweredNeinGivesTheNameBoxBackUnselected) {
+    // One window holds the screens, as in the game.
+    QWidget window;
+    window.resize(700, 500);
+    window.show();
+    stack().setHost(&window);
+    struct HostGuard {
+        ~HostGuard() {
+            test::freshStart();
+            ScreenStack::instance().setHost(nullptr);
+        }
+    } guard;
+    window.activateWindow();
+    settle();
+    int ended = 0;
+    setEndHandler([&ended] { ++ended; });
+    game().TWSteuerung = 1;
+    stack().show<Hauptmenu>();
+    Saisonoptionen* o = openOptions();
+    ASSERT_NE(o, nullptr);
+    QLineEdit* name = o->saisonname();
+    ASSERT_TRUE(name->hasFocus());
+    name->setCursorPosition(3);
+    test::WhenOnTop<Message> nein([](Message* m) { click(m->button(1)); });
+    click(o->endButton(12));  // "X"
+    settle();
+    setEndHandler(nullptr);
+    EXPECT_EQ(nein.times(), 1);
+    EXPECT_EQ(ended, 0);
+    ASSERT_EQ(top<Saisonoptionen>(), o);
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_FALSE(name->hasSelectedText()) << name->selectedText().toStdString();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(name, &key);
+    EXPECT_EQ(name->text(), "Bunxdesliga 04-05") << "typed where the cursor was left";
 }
 
 TEST_F(Wizard, TickListTogglesOneEntryAtATime) {
