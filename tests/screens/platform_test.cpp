@@ -36,7 +36,7 @@ TEST(HttpTest, OnlyABrokenTransferIsAnErrorNotAnErrorStatusNorTheSizeCap) {
         int promised;  // Content-Length; -1 the body's own
         std::size_t maxBytes;
         bool error;
-        std::string body_read;
+        std::string bodyRead;
     } cases[] = {
         {"whole page", 200, "FRB.exe Version 2.0.134", -1, 5'000'000, false, "FRB.exe Version 2.0.134"},
         {"cut off after the marker", 200, "FRB.exe Version 2.0.100", 1000, 5'000'000, true,
@@ -57,7 +57,7 @@ TEST(HttpTest, OnlyABrokenTransferIsAnErrorNotAnErrorStatusNorTheSizeCap) {
         EXPECT_FALSE(r.timedOut) << c.name;
         EXPECT_EQ(r.status, c.status) << c.name;
         EXPECT_EQ(!r.error.empty(), c.error) << c.name << ": " << r.error;
-        EXPECT_EQ(r.body, c.body_read) << c.name;
+        EXPECT_EQ(r.body, c.bodyRead) << c.name;
     }
 }
 
