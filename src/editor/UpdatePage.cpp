@@ -40,7 +40,8 @@ const std::vector<std::string>& startLines() {
 
 Verdict judge(const Fetch& fetch, int ownBuild, const std::string& homePage) {
     Verdict v;
-    if (!fetch.connected || fetch.timedOut) {
+    // Half a page may hold the marker with any build or none: it is never judged.
+    if (!fetch.connected || fetch.timedOut || fetch.failed) {
         v.lines = {"Fehler!"};
         return v;
     }

@@ -33,6 +33,9 @@ PageBuild findBuild(std::string_view page);
 struct Fetch {
     bool connected = false;  // a response came (any status)
     bool timedOut = false;
+    // The transfer broke off (a page cut short by the server, say); the
+    // deliberate stop after the first kMaxPageBytes is no failure.
+    bool failed = false;
     int status = 0;
     std::string body;
 };
@@ -52,9 +55,9 @@ struct Verdict {
     // The lines after the start lines, in order.
     std::vector<std::string> lines;
 };
-// Judges a fetch against the own build. A connection that failed, timed out
-// or answered with an error status is a failure, never "current"; a body
-// with "404 Not Found" gives the hint lines with the home page.
+// Judges a fetch against the own build. A connection that failed, timed out,
+// broke off or answered with an error status is a failure, never "current";
+// a body with "404 Not Found" gives the hint lines with the home page.
 Verdict judge(const Fetch& fetch, int ownBuild, const std::string& homePage);
 
 }  // namespace frb::update

@@ -15,6 +15,24 @@
 
 namespace frb {
 
+namespace {
+
+// Qt reports an error status (403, 404, 500, ...) as an error of the reply
+// too; those are answers of the server, not faults of the transfer.
+bool statusError(QNetworkReply::NetworkError e, int status) {
+    if (status < 400) return false;
+    const int code = static_cast<int>(e);
+    return (code >= QNetworkReply::ContentAccessDenied && code <= QNetworkReply::UnknownContentError) ||
+           e == QNetworkReply::ProtocolInvalidOperationError || e == QNetworkReply::ProxyAuthenticationRequiredError ||
+           (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError);
+}
+
+// Qt's own buffer of a reply grows without limit unless told otherwise,
+// whatever the caller reads: a server that never stops would fill memory.
+constexpr qint64 kReadBuffer = 64 * 1024;
+
+}  // namespace
+
 HttpReply httpGet(const HttpRequest& req) {
     HttpReply out;
     const QUrl url(QString::fromStdString(req.url));
@@ -31,7 +49,8 @@ HttpReply httpGet(const HttpRequest& req) {
     QNetworkAccessManager net;
     net.setProxy(QNetworkProxy::NoProxy);
     QNetworkRequest r(url);
-    r.setHeader(QNetworkRequest::UserAgentHeader, QString::fromStdString(req.userAgent));
+    if (!req.userAgent.empty())
+        r.setHeader(QNetworkRequest::UserAgentHeader, QString::fromStdString(req.userAgent));
     r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     r.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -41,10 +60,12 @@ HttpReply httpGet(const HttpRequest& req) {
     struct State {
         bool done = false;
         bool timedOut = false;
+        bool capped = false;  // stopped on purpose once maxBytes were read
         std::string body;
     };
     auto st = std::make_shared<State>();
     QPointer<QNetworkReply> reply = net.get(r);
+    reply->setReadBufferSize(kReadBuffer);
     const std::size_t cap = req.maxBytes;
     auto take = [st, reply, cap] {
         if (!reply || !reply->isOpen()) return;
@@ -54,7 +75,10 @@ HttpReply httpGet(const HttpRequest& req) {
             st->body.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
         }
         // Enough read: the rest of a big page is never looked at.
-        if (st->body.size() >= cap && reply->isRunning()) reply->abort();
+        if (st->body.size() >= cap && reply->isRunning()) {
+            st->capped = true;
+            reply->abort();
+        }
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
     QObject::connect(reply, &QNetworkReply::finished, reply, [st, take] {
@@ -87,10 +111,12 @@ HttpReply httpGet(const HttpRequest& req) {
         const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         out.status = code.isValid() ? code.toInt() : 0;
         out.connected = out.status > 0;
-        if (reply->error() != QNetworkReply::NoError && reply->error() != QNetworkReply::OperationCanceledError)
+        const QNetworkReply::NetworkError e = reply->error();
+        // Cut short by the size cap: what was read stands. Any other fault,
+        // a page cut off by the server above all, makes the body worthless.
+        const bool capped = st->capped && e == QNetworkReply::OperationCanceledError;
+        if (e != QNetworkReply::NoError && !capped && !statusError(e, out.status))
             out.error = reply->errorString().toStdString();
-        // Cut short by the size cap: what was read stands.
-        if (reply->error() == QNetworkReply::OperationCanceledError && out.status == 0) out.connected = false;
     } else if (st->timedOut) {
         out.error = "timed out";
     }

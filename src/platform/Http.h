@@ -11,8 +11,12 @@ struct HttpReply {
     // The program is ending: the caller must not touch any window.
     bool stopping = false;
     int status = 0;
-    std::string error;  // empty when the request went through
-    std::string body;   // at most maxBytes
+    // Why the transfer failed: no connection, a page cut off or garbled on
+    // the way, a refused redirect. Empty when the whole page came, or as
+    // much of it as maxBytes lets through; an error status such as 404 is
+    // an answer, not a failed transfer.
+    std::string error;
+    std::string body;  // at most maxBytes
 };
 
 struct HttpRequest {
@@ -24,6 +28,8 @@ struct HttpRequest {
 
 // Always from the server: no proxy, no cache. A host under ".invalid" never
 // resolves, so such a request fails at once without asking the resolver.
+// However long the page, no more than maxBytes and a small read buffer are
+// ever held in memory.
 HttpReply httpGet(const HttpRequest& request);
 
 }  // namespace frb

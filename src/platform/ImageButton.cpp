@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "platform/Clock.h"
 #include "platform/Pictures.h"
@@ -33,6 +35,19 @@ public:
     explicit CaptionLabel(ImageButton* b) : QLabel(b), button_(b) { setMouseTracking(true); }
 
 protected:
+    // A disabled caption greys out as the system draws disabled text, in
+    // whatever colour its screen gave it: the style sheets of the captions
+    // name one colour for every state.
+    void paintEvent(QPaintEvent* e) override {
+        if (isEnabled() || text().isEmpty()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(ImageButton::kDisabledText);
+        p.drawText(contentsRect(), static_cast<int>(alignment()), text());
+    }
     void mouseMoveEvent(QMouseEvent* e) override {
         if (button_->captionMode() == ImageButton::CaptionMode::MovesAtOrigin)
             button_->moveRule(QPoint(0, 0));
@@ -143,7 +158,21 @@ void ImageButton::releaseRule() {
 
 void ImageButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, ImageList::standard().picture(shown_));
+    const QPixmap& picture = ImageList::standard().picture(shown_);
+    if (isEnabled()) {
+        p.drawPixmap(0, 0, picture);
+        return;
+    }
+    // Disabled, the picture fades as the platform fades a disabled icon, so
+    // a button without a caption (a check box) shows it too.
+    QStyleOption opt;
+    opt.initFrom(this);
+    p.drawPixmap(0, 0, style()->generatedIconPixmap(QIcon::Disabled, picture, &opt));
+}
+
+void ImageButton::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange) update();
 }
 
 void ImageButton::mouseMoveEvent(QMouseEvent* e) { moveRule(e->position().toPoint()); }

@@ -1,7 +1,9 @@
 #pragma once
 // A picture box that acts as a button: normal, hover and pressed pictures
 // from the image list, acting when any mouse button is released over it.
-// Its state is nothing but the picture it shows.
+// Its state is nothing but the picture it shows. Disabled, it takes no
+// mouse and looks it: the picture fades and the caption greys out.
+#include <QColor>
 #include <QLabel>
 #include <QWidget>
 
@@ -23,6 +25,9 @@ public:
     };
 
     ImageButton(Kind kind, int index, QWidget* parent);
+
+    // The colour of a disabled caption, as the system draws disabled text.
+    static inline const QColor kDisabledText{128, 128, 128};
 
     int index() const { return index_; }
     Kind kind() const { return kind_; }
@@ -64,6 +69,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;

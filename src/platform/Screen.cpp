@@ -1,7 +1,9 @@
 #include "platform/Screen.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -75,6 +77,18 @@ void Screen::runLoad() {
     composeBackground();
     move(0, 0);
     Load();
+    for (QAbstractItemView* list : findChildren<QAbstractItemView*>()) neverScrollSideways(list);
+}
+
+void neverScrollSideways(QAbstractItemView* list) {
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Hidden, the bar would still shift the entries under a key press or a
+    // sideways wheel; without a range there is nothing to shift.
+    QScrollBar* bar = list->horizontalScrollBar();
+    bar->setRange(0, 0);
+    QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar](int min, int max) {
+        if (min != 0 || max != 0) bar->setRange(0, 0);
+    });
 }
 
 void Screen::runActivate() {

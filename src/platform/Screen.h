@@ -3,6 +3,7 @@
 // the background picture, the translucent panel drawn on each activation,
 // a title and image buttons. Positions are given in twips, as the layouts
 // of the screens are written, and mapped to pixels with tw().
+#include <QAbstractItemView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -24,6 +25,11 @@ QRect twRect(int left, int top, int width, int height);
 // screen looks the same whatever the display's resolution.
 QFont verdana(double points, bool bold = true, bool italic = true);
 QFont arial(double points, bool bold = true, bool italic = true);
+
+// The game's lists never scroll sideways: a long entry is cut at the right
+// edge rather than a scroll bar taking the room of the last row. Every list
+// of a screen is set so once the screen has loaded.
+void neverScrollSideways(QAbstractItemView* list);
 
 class Screen : public QWidget {
     Q_OBJECT

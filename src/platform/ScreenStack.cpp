@@ -1,5 +1,6 @@
 #include "platform/ScreenStack.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -75,6 +76,16 @@ void ScreenStack::close(Screen* s) {
     // already shown (and so activated) the screen now on top.
     const bool wasTop = top() == s;
     forget(s);
+    // Hidden with the focus inside, the screen would pass it along the tab
+    // chain as Tab does, and a text box reached so selects all its text: a
+    // name would be replaced by the next key. The focus goes to the screen
+    // now on top instead, whose activation puts it where it belongs.
+    if (QWidget* f = QApplication::focusWidget(); f && (f == s || s->isAncestorOf(f))) {
+        if (Screen* next = top())
+            next->setFocus(Qt::OtherFocusReason);
+        else
+            f->clearFocus();
+    }
     s->hide();
     s->deleteLater();
     // Someone may be waiting for this screen to go (a question box, a match).

@@ -90,6 +90,14 @@ TEST(UpdatePageTest, FailedFetchesAreErrorsNeverCurrent) {
     Fetch noConnection;
     Fetch timedOut = page("FRB.exe Version 2.0.134");
     timedOut.timedOut = true;
+    // Broken off after the marker: what came would read as current, or as a
+    // hint page, yet the rest of the page was never seen.
+    Fetch cutOld = page("<p>FRB.exe Version 2.0.100");
+    cutOld.failed = true;
+    Fetch cutNewer = page("FRB.exe Version 2.0.140");
+    cutNewer.failed = true;
+    Fetch cut404 = page("<h1>404 Not Found", 404);
+    cut404.failed = true;
     struct Case {
         const char* name;
         Fetch fetch;
@@ -97,6 +105,9 @@ TEST(UpdatePageTest, FailedFetchesAreErrorsNeverCurrent) {
     } cases[] = {
         {"no connection", noConnection, Outcome::Failed},
         {"timed out", timedOut, Outcome::Failed},
+        {"cut off with an old build", cutOld, Outcome::Failed},
+        {"cut off with a newer build", cutNewer, Outcome::Failed},
+        {"cut off 404 page", cut404, Outcome::Failed},
         {"server error", page("FRB.exe Version 2.0.134", 500), Outcome::Failed},
         {"403", page("Forbidden", 403), Outcome::Failed},
         // A 404 status whose body names it gives the hint lines.

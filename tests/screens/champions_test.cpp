@@ -119,6 +119,15 @@ TEST_F(ChampionsScreens, GroupStageFromTheHubToTheSettledTables) {
     EXPECT_TRUE(tabelle->zelle(1, 2)->font().bold());
     EXPECT_EQ(tabelle->spielZelle(1, 0)->text(), name(kOwnClub)) << "fixtures of matchdays 1 to 3";
     EXPECT_FALSE(tabelle->spielZelle(1, 4)->isVisibleTo(tabelle));
+    // The header's line, from 600 to 9600 twips at 1320, between the header and row 1.
+    auto* line1 = tabelle->findChild<QWidget*>("Line1");
+    ASSERT_NE(line1, nullptr);
+    EXPECT_TRUE(line1->isVisibleTo(tabelle));
+    EXPECT_EQ(line1->geometry(), QRect(40, 88, 600, 1));
+    EXPECT_LT(line1->y(), tabelle->zelle(1, 2)->y());
+    EXPECT_GE(line1->y(), tabelle->zelle(0, 2)->geometry().bottom());
+    const QImage shot = tabelle->grab().toImage();
+    for (int x : {40, 350, 639}) EXPECT_EQ(shot.pixelColor(x, 88), QColor(Qt::black)) << x;
     click(tabelle->endButton(0));
     ASSERT_EQ(top<Saisonmenu>(), hub);
 

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <map>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,9 +16,11 @@
 #include <QFile>
 
 #include "SeasonFlow.h"
+#include "champions/screens/CSpielplan.h"
 #include "cups/Pokal.h"
 #include "cups/screens/PokalErgebnisse.h"
 #include "cups/screens/Pokalplan.h"
+#include "cups/screens/EPokalplan.h"
 #include "editor/screens/Teaminfo.h"
 #include "match/screens/Ergebnis.h"
 #include "platform/Screen.h"
@@ -285,6 +288,104 @@ TEST_F(CupScreens, TheFinishedCupOpensOnTheFinalAndBrowsesBack) {
     EXPECT_EQ(top<Saisonmenu>(), hub);
 }
 
+// The three cup plans opened on their finals from the history: one tie in
+// eight rows, its score shown.
+struct FinishedPlan {
+    const char* name;
+    std::function<void(GameState&)> prepare;
+    std::function<Screen*()> open;
+};
+std::vector<FinishedPlan> finishedPlans() {
+    return {
+        {"national cup final",
+         [](GameState& g) {
+             g.PokalHeimteams[5][1] = g.Teams[1].Name;
+             g.PokalGastteams[5][1] = g.Teams[2].Name;
+             g.PokalRunde = 6;
+             g.PokalBeendet = kTrue;
+         },
+         [] { return ScreenStack::instance().show<Pokalplan>(); }},
+        {"European cup final",
+         [](GameState& g) {
+             g.EPokalHeimteams[9][1] = g.Teams[1].Name;
+             g.EPokalGastteams[9][1] = g.Teams[2].Name;
+             g.EPokalRunde = 10;
+         },
+         [] { return ScreenStack::instance().show<EPokalplan>(); }},
+        {"champions league final",
+         [](GameState& g) {
+             g.CPokalHeimteams[13][1] = g.Teams[1].Name;
+             g.CPokalGastteams[13][1] = g.Teams[2].Name;
+             g.CPokalAktiv = kTrue;
+             g.CPokalRunde = 14;
+         },
+         [] { return ScreenStack::instance().show<CSpielplan>(); }},
+    };
+}
+
+// A click on an empty row names no club, and the club held from before must
+// not open instead.
+TEST_F(CupScreens, AnEmptyRowOfAPlanOpensNothing) {
+    for (const FinishedPlan& c : finishedPlans()) {
+        test::freshStart();
+        GameState& g = game();
+        setUpGame(g);
+        c.prepare(g);
+        auto* plan = dynamic_cast<CupRowsScreen*>(c.open());
+        ASSERT_NE(plan, nullptr) << c.name;
+        settle();
+        ASSERT_EQ(top<Screen>(), plan) << c.name;
+        QLabel* named = plan->reihen()[0].labListe1;
+        QLabel* empty = plan->reihen()[1].labListe1;
+        ASSERT_EQ(named->text(), name(1)) << c.name;
+        ASSERT_EQ(empty->text(), "") << c.name;
+        ASSERT_TRUE(empty->isVisible()) << c.name;
+
+        g.TeaminfoTeam = 7;
+        click(empty);
+        EXPECT_EQ(top<Screen>(), plan) << c.name << ": nothing opens";
+        EXPECT_EQ(g.TeaminfoTeam, 7) << c.name;
+        EXPECT_EQ(named->text(), name(1)) << c.name << ": the rows stay";
+        EXPECT_EQ(empty->text(), "") << c.name;
+
+        click(named);
+        ASSERT_NE(top<Teaminfo>(), nullptr) << c.name;
+        EXPECT_EQ(g.TeaminfoTeam, 1) << c.name;
+        click(top<Teaminfo>()->endButton(0));
+        EXPECT_EQ(top<Screen>(), plan) << c.name;
+    }
+}
+
+// The signs between the columns: the plans set one of them larger, the
+// European cup's the dash, the others the equals sign.
+TEST_F(CupScreens, EachPlanSetsItsOwnSignLarger) {
+    const QFont large = arial(11.25, true, false), plain = verdana(9.75, true, false);
+    const std::map<std::string, std::pair<QFont, QFont>> signs = {
+        {"national cup final", {plain, large}},
+        {"European cup final", {large, plain}},
+        {"champions league final", {plain, large}},
+    };
+    auto same = [](const QFont& a, const QFont& b) {
+        return a.family() == b.family() && a.pixelSize() == b.pixelSize() && a.bold() == b.bold() &&
+               a.italic() == b.italic();
+    };
+    for (const FinishedPlan& c : finishedPlans()) {
+        test::freshStart();
+        setUpGame(game());
+        c.prepare(game());
+        auto* plan = dynamic_cast<CupRowsScreen*>(c.open());
+        ASSERT_NE(plan, nullptr) << c.name;
+        const auto& [dash, equals] = signs.at(c.name);
+        for (const CupRowsScreen::Reihe& r : plan->reihen()) {
+            EXPECT_TRUE(same(r.labT->font(), dash)) << c.name << ": " << r.labT->font().toString().toStdString();
+            EXPECT_TRUE(same(r.labGleich->font(), equals))
+                << c.name << ": " << r.labGleich->font().toString().toStdString();
+        }
+        EXPECT_EQ(plan->reihen()[0].labT->text(), "-") << c.name;
+        EXPECT_EQ(plan->reihen()[0].labGleich->text(), "=") << c.name;
+    }
+}
+
 TEST_F(CupScreens, ClubInformationOfTheUsersLeagueWithResultsAndGraph) {
     GameState& g = game();
     g.LigaSpieltag = 6;
@@ -317,6 +418,9 @@ TEST_F(CupScreens, ClubInformationOfTheUsersLeagueWithResultsAndGraph) {
     ASSERT_EQ(list->count(), 6);
     EXPECT_EQ(list->item(0)->text(), q(t.Ergebniszeilen[6]));
     EXPECT_TRUE(list->isVisibleTo(info));
+    // The result lines are set in the screen's own size, not the hub's smaller one.
+    EXPECT_EQ(list->font().pixelSize(), verdana(9.75).pixelSize());
+    EXPECT_EQ(list->font().family(), "Verdana");
     EXPECT_FALSE(info->findChild<QLabel*>("imgWappen")->pixmap().isNull());
     EXPECT_EQ(info->model().grid.size(), 18u);
     // The painted graph: a white pixel on the segment from matchday 5 (place 1)

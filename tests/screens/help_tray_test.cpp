@@ -165,6 +165,50 @@ TEST_F(HelpTrayTest, EveryTopicShowsItsOwnPageFromTheTop) {
     EXPECT_EQ(seen.size(), 11) << "each topic has a page of its own";
 }
 
+// The page follows the current entry, whether a click, an arrow key or
+// Enter made it current; Enter on a page scrolled down shows it from the top.
+TEST_F(HelpTrayTest, ThePageFollowsTheCurrentEntryByKeysAsByClicks) {
+    f1Tick(start_);
+    Hilfe* h = help();
+    ASSERT_NE(h, nullptr);
+    QListWidget* list = h->list1();
+    QScrollBar* scroll = h->rtb1()->verticalScrollBar();
+    struct Step {
+        const char* what;
+        int key;            // 0: a click on the topic named
+        const char* topic;  // the entry current after the step, and its page
+        bool scrolledDown;  // the page scrolled to its end before the step
+    } steps[] = {
+        {"click", 0, "Editor", false},
+        {"down", Qt::Key_Down, "Einstellungen", false},
+        {"down again", Qt::Key_Down, "Stürmer-Karriere", false},
+        {"up", Qt::Key_Up, "Einstellungen", true},
+        {"enter on the page scrolled down", Qt::Key_Return, "Einstellungen", true},
+        {"home", Qt::Key_Home, "Allgemeine Infos", false},
+        {"end", Qt::Key_End, "Team-Info", false},
+        {"click on the current entry scrolled down", 0, "Team-Info", true},
+    };
+    for (const Step& st : steps) {
+        const QString topic = QString::fromUtf8(st.topic);
+        if (st.scrolledDown) scroll->setValue(scroll->maximum());
+        ASSERT_TRUE(!st.scrolledDown || scroll->value() > 0) << st.what << ": the page is long enough to scroll";
+        if (st.key == 0) {
+            test::clickItem(list, topic);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, st.key, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, st.key, Qt::NoModifier);
+            QApplication::sendEvent(list, &press);
+            QApplication::sendEvent(list, &release);
+        }
+        settle();
+        ASSERT_NE(list->currentItem(), nullptr) << st.what;
+        EXPECT_EQ(list->currentItem()->text(), topic) << st.what;
+        EXPECT_TRUE(h->rtb1()->toPlainText().startsWith(topic + "\n"))
+            << st.what << ": " << h->rtb1()->toPlainText().left(40).toStdString();
+        EXPECT_EQ(scroll->value(), 0) << st.what;
+    }
+}
+
 TEST_F(HelpTrayTest, F1AgainKeepsTheTopicAndBackUncoversTheScreenBelowWhichActivatesAgain) {
     f1Tick(start_);
     Hilfe* h = help();

@@ -8,9 +8,13 @@
 #include <QImageReader>
 
 #include <cmath>
+#include <fstream>
+#include <string>
 
+#include "PageServer.h"
 #include "ScreenTestSupport.h"
 #include "platform/Clock.h"
+#include "platform/Http.h"
 #include "platform/Media.h"
 #include "platform/Pictures.h"
 #include "platform/Screen.h"
@@ -24,6 +28,87 @@ namespace {
 
 using test::sendMouse;
 using test::settle;
+
+// ---------- HTTP ----------
+
+TEST(HttpTest, OnlyABrokenTransferIsAnErrorNotAnErrorStatusNorTheSizeCap) {
+    struct Case {
+        const char* name;
+        int status;
+        QByteArray body;
+        int promised;  // Content-Length; -1 the body's own
+        std::size_t maxBytes;
+        bool error;
+        std::string bodyRead;
+    } cases[] = {
+        {"whole page", 200, "FRB.exe Version 2.0.134", -1, 5'000'000, false, "FRB.exe Version 2.0.134"},
+        {"cut off after the marker", 200, "FRB.exe Version 2.0.100", 1000, 5'000'000, true,
+         "FRB.exe Version 2.0.100"},
+        {"cut off empty", 200, "", 1000, 5'000'000, true, ""},
+        {"404 answer", 404, "404 Not Found", -1, 5'000'000, false, "404 Not Found"},
+        {"500 answer", 500, "kaputt", -1, 5'000'000, false, "kaputt"},
+        {"stopped at the cap", 200, QByteArray(300'000, 'a'), -1, 1000, false, std::string(1000, 'a')},
+    };
+    for (const Case& c : cases) {
+        test::PageServer server(c.status, c.body, test::PageServer::Mode::Answers, c.promised);
+        HttpRequest req;
+        req.url = server.url();
+        req.userAgent = "Wininet Test";
+        req.maxBytes = c.maxBytes;
+        const HttpReply r = httpGet(req);
+        EXPECT_TRUE(r.connected) << c.name;
+        EXPECT_FALSE(r.timedOut) << c.name;
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(!r.error.empty(), c.error) << c.name << ": " << r.error;
+        EXPECT_EQ(r.body, c.bodyRead) << c.name;
+    }
+}
+
+long statusKb(const char* field) {
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
+    return -1;
+}
+
+TEST(HttpTest, AnEndlessPageStopsAtTheCapWithoutFillingMemory) {
+    test::EndlessPage server;
+    ASSERT_TRUE(server.listening());
+    // The peak is counted from here on.
+    ASSERT_TRUE(std::ofstream("/proc/self/clear_refs") << "5") << "the peak memory cannot be reset";
+    const long before = statusKb("VmRSS:");
+    // Once the page flows, the interface thread is busy for a while
+    // (painting, say) and takes nothing, while the network could go on
+    // delivering at full speed.
+    QTimer busy;
+    busy.setInterval(1);
+    QObject::connect(&busy, &QTimer::timeout, [&] {
+        if (server.sent() < (1 << 20)) return;
+        busy.stop();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 400) {
+        }
+    });
+    busy.start();
+    HttpRequest req;
+    req.url = server.url();
+    req.userAgent = "Wininet Test";
+    req.maxBytes = 5'000'000;
+    req.timeoutMs = 60'000;
+    const HttpReply r = httpGet(req);
+    busy.stop();
+    const long peak = statusKb("VmHWM:");
+    ASSERT_GT(before, 0);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_TRUE(r.error.empty()) << r.error;
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.body.size(), 5'000'000u);
+    // The page itself, twice over for copies, and room for the loop's own
+    // needs; the server may well have sent much more by then.
+    EXPECT_LT(peak - before, 24 * 1024) << "kB above the start; " << server.sent() << " bytes sent";
+}
 
 // ---------- Clock and waits ----------
 
@@ -323,7 +408,11 @@ protected:
         host_.show();
         stack().setHost(&host_);
     }
-    void TearDown() override { test::freshStart(); }
+    void TearDown() override {
+        test::freshStart();
+        // The host goes with the test: later tests must not build on it.
+        stack().setHost(nullptr);
+    }
     static ScreenStack& stack() { return ScreenStack::instance(); }
     QWidget host_;
 };
@@ -469,6 +558,68 @@ TEST_F(StackTest, ClickOnTheCaptionActsAsItsModeSays) {
         }
         sendMouse(cap, QEvent::MouseButtonRelease, QPoint(2, 2));
         EXPECT_EQ(acted, (c.pressActs || c.releaseActs) ? 1 : 0) << int(c.mode);
+        delete b;
+    }
+}
+
+// The darkest pixel of a widget drawn on white: for a caption, its text's colour.
+QColor darkestOnWhite(QWidget* w) {
+    QImage img(w->size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    QColor darkest = Qt::white;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < qGray(darkest.rgb())) darkest = img.pixelColor(x, y);
+    return darkest;
+}
+
+TEST_F(StackTest, DisabledButtonsLookDisabledWhateverTheirKindOrCaptionColour) {
+    ScreenA* a = stack().show<ScreenA>();
+    settle();
+    const QColor blue(0, 0, 128);
+    struct Case {
+        const char* name;
+        std::function<ImageButton*()> make;
+        QColor caption;  // invalid: no caption text
+    } cases[] = {
+        {"big button", [&] { return a->addBigButton(1, 120, 600, "Tabelle"); }, Qt::black},
+        {"button", [&] { return a->addButton(1, 120, 1200, "weiter"); }, Qt::black},
+        {"button with a screen's own colour",
+         [&] {
+             ImageButton* b = a->addButton(2, 120, 1800, "Neue Saison");
+             b->caption()->setStyleSheet("color: rgb(0, 0, 128); background: transparent;");
+             return b;
+         },
+         blue},
+        {"title button", [&] { return a->addEndButton(3, 9960, 120, "X"); }, Qt::black},
+        {"check box", [&] { return a->addCheckBox(4, 600, 3000, true); }, QColor()},
+    };
+    for (const Case& c : cases) {
+        ImageButton* b = c.make();
+        int acted = 0;
+        b->setAction([&](int) { ++acted; });
+        settle();
+        const QImage enabled = b->grab().toImage();
+        if (c.caption.isValid()) {
+            EXPECT_EQ(darkestOnWhite(b->caption()), c.caption) << c.name;
+        }
+
+        b->setEnabled(false);
+        settle();
+        EXPECT_NE(b->grab().toImage(), enabled) << c.name << " looks enabled";
+        if (c.caption.isValid()) {
+            EXPECT_EQ(darkestOnWhite(b->caption()), ImageButton::kDisabledText) << c.name;
+        }
+        test::click(b);
+        EXPECT_EQ(acted, 0) << c.name;
+        EXPECT_EQ(b->shownPicture(), b->normalPicture()) << c.name;
+
+        b->setEnabled(true);
+        settle();
+        EXPECT_EQ(b->grab().toImage(), enabled) << c.name;
+        test::click(b);
+        EXPECT_EQ(acted, 1) << c.name;
         delete b;
     }
 }

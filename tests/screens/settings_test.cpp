@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTcpServer>
-#include <QTcpSocket>
 
+#include "PageServer.h"
 #include "ScreenTestSupport.h"
 #include "editor/screens/Einstellungen.h"
 #include "editor/screens/Einstellungen1.h"
@@ -40,6 +40,7 @@ namespace {
 using test::click;
 using test::clickItem;
 using test::grab;
+using test::PageServer;
 using test::sendMouse;
 using test::settle;
 using test::WhenOnTop;
@@ -48,47 +49,6 @@ QString text(QWidget* screen, const char* name) {
     auto* l = screen->findChild<QLabel*>(name);
     return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
 }
-
-// A web server on 127.0.0.1 that answers every request with one page, or
-// takes the connection and never answers.
-class PageServer : public QObject {
-public:
-    PageServer(int status, QByteArray body, bool answers = true)
-        : status_(status), body_(std::move(body)), answers_(answers) {
-        server_.listen(QHostAddress::LocalHost, 0);
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = server_.nextPendingConnection()) {
-                ++requests_;
-                if (!answers_) {
-                    held_.push_back(s);
-                    continue;
-                }
-                connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    request_ += s->readAll();
-                    if (!request_.contains("\r\n\r\n")) return;
-                    s->write("HTTP/1.1 " + QByteArray::number(status_) + " Status\r\nContent-Type: text/html\r\n" +
-                             "Content-Length: " + QByteArray::number(body_.size()) +
-                             "\r\nConnection: close\r\n\r\n" + body_);
-                    s->disconnectFromHost();
-                });
-            }
-        });
-    }
-    std::string url() const {
-        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/frb/download.php";
-    }
-    int requests() const { return requests_; }
-    const QByteArray& request() const { return request_; }
-
-private:
-    QTcpServer server_;
-    int status_;
-    QByteArray body_;
-    bool answers_;
-    int requests_ = 0;
-    QByteArray request_;
-    std::vector<QTcpSocket*> held_;
-};
 
 // An address where nothing listens: a port bound for a moment and let go.
 std::string deadAddress() {
@@ -573,6 +533,7 @@ TEST_F(UpdateCheck, EachPageEndsWithItsLinesAndButtons) {
         QByteArray body;
         QStringList tail;
         bool offered;
+        int promised = -1;  // the length the header gives, when not the body's
     } cases[] = {
         {"newer build", Answers, 200, "<p>Neu: FRB.exe Version 2.0.135</p>",
          kLoaded + QStringList{"Build-Version im Internet: 135", "Build-Version lokal: 134", " ",
@@ -590,6 +551,8 @@ TEST_F(UpdateCheck, EachPageEndsWithItsLinesAndButtons) {
           QString::fromLatin1(Startbildschirm::homePage()), "Internetverbindung getrennt..."},
          false},
         {"no server", None, 0, "", {"Fehler!"}, false},
+        // The server closes after the marker although it promised more.
+        {"page cut off", Answers, 200, "<p>FRB.exe Version 2.0.100</p>", {"Fehler!"}, false, 1000},
         // Only the first five million bytes are read: the text after them is never seen.
         {"page past the read limit", Answers, 200,
          "FRB.exe Version 2.0.135" + QByteArray(5'000'000, ' ') + "404 Not Found",
@@ -599,7 +562,7 @@ TEST_F(UpdateCheck, EachPageEndsWithItsLinesAndButtons) {
     };
     for (const Case& c : cases) {
         test::freshStart();
-        PageServer server(c.status, c.body);
+        PageServer server(c.status, c.body, PageServer::Mode::Answers, c.promised);
         Internetupdate::setAddress(c.server == Answers ? server.url() : deadAddress());
         Internetupdate* u = checkFromStartScreen();
         ASSERT_NE(u, nullptr) << c.name;
@@ -648,7 +611,7 @@ TEST_F(UpdateCheck, UnconfiguredHostFailsAtOnce) {
 }
 
 TEST_F(UpdateCheck, SilentServerEndsInErrorWithinTheTimeLimitWhileTheWindowRepaints) {
-    PageServer server(200, "", false);
+    PageServer server(200, "", PageServer::Mode::Silent);
     Internetupdate::setAddress(server.url());
     // Long enough that a busy machine still gets the question and a few
     // repaints in before the limit; short enough to keep the test quick.
@@ -755,6 +718,33 @@ TEST_F(UpdateCheck, UpdateseiteOpensThePageAsksAndChecksAgainBeforeTheAnswer) {
             EXPECT_EQ(stack().screens().size(), 1u);
         }
     }
+}
+
+TEST_F(UpdateCheck, UpdateseiteWithoutABrowserGivesTheAddressAndOffersNoQuit) {
+    setUrlOpener([this](const std::string& u) {
+        opened_.push_back(u);
+        return false;
+    });
+    PageServer server(200, "FRB.exe Version 2.0.140");
+    Internetupdate::setAddress(server.url());
+    Internetupdate* u = checkFromStartScreen();
+    ASSERT_NE(u, nullptr);
+    const QStringList checked = logLines(u);
+    WhenOnTop<Message> answerOk([](Message* m) { click(m->button(0)); });
+    click(u->button(1));  // "Updateseite"
+    settle();
+    EXPECT_EQ(opened_, std::vector<std::string>{server.url()});
+    EXPECT_EQ(answerOk.times(), 0) << "no question to quit";
+    EXPECT_EQ(ended_, 0);
+    EXPECT_EQ(top<Internetupdate>(), u);
+    const QStringList told = {QString::fromUtf8("Die Updateseite konnte nicht geöffnet werden!"),
+                              "Bitte versuchen Sie es manuell unter", QString::fromStdString(server.url())};
+    EXPECT_EQ(logLines(u), checked + told);
+    EXPECT_EQ(server.requests(), 1) << "no second check";
+    EXPECT_TRUE(u->button(1)->isVisible());
+    EXPECT_TRUE(u->button(2)->isVisible());
+    click(u->button(2));  // "nicht updaten"
+    EXPECT_NE(top<Hauptmenu>(), nullptr);
 }
 
 }  // namespace

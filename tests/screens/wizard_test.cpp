@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "season/screens/Teamwahl.h"
 #include "shell/screens/Hauptmenu.h"
 #include "shell/screens/Message.h"
+#include "shell/screens/SpielBeenden.h"
 #include "state/SaveGame.h"
 
 namespace frb {
@@ -325,6 +328,75 @@ TEST_F(Wizard, OneLeagueUsesTheFirstListAlone) {
 }
 
 // The tick list toggles one entry per click or Space and nothing else.
+// A club name wider than the list is cut at the edge: no scroll bar takes
+// the room of the 18th row, and nothing shifts the entries sideways.
+TEST_F(Wizard, LongClubNamesNeverScrollTheListsSideways) {
+    game().Teams[3].Name = "Sportvereinigung Kreideberg-Lindenau-Moorbach von 1899 und Eschenwald e.V.";
+    stack().show<Hauptmenu>();
+    Teamauswahl* wahl = toLeagueChoice(18);
+    ASSERT_NE(wahl, nullptr);
+    for (int l = 0; l < 2; ++l) {
+        CheckList* list = wahl->list(l);
+        ASSERT_EQ(list->count(), 36);
+        QScrollBar* bar = list->horizontalScrollBar();
+        EXPECT_FALSE(bar->isVisible()) << l;
+        EXPECT_EQ(bar->maximum(), 0) << l;
+        // No bar takes room from the rows: the first eighteen show whole.
+        EXPECT_EQ(list->viewport()->height(), list->height() - 2 * list->frameWidth()) << l;
+        EXPECT_LE(list->visualItemRect(list->item(17)).bottom(), list->viewport()->height()) << l;
+        EXPECT_GT(list->visualItemRect(list->item(2)).width(), list->viewport()->width()) << l << ": the long name";
+        QWheelEvent sideways(QPointF(20, 20), list->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(-240, 0),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &sideways);
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        list->setCurrentRow(2);
+        QApplication::sendEvent(list, &right);
+        EXPECT_EQ(bar->value(), 0) << l;
+        EXPECT_EQ(list->visualItemRect(list->item(0)).left(), 0) << l;
+    }
+    grab(wahl, "Teamauswahl_lang");
+}
+
+// The name box has the focus when the options open; a question over them,
+// answered "NEIN", gives it back as it was: the next key adds to the name,
+// it does not replace it.
+TEST_F(Wizard, QuitQuestionAnsweredNeinGivesTheNameBoxBackUnselected) {
+    // One window holds the screens, as in the game.
+    QWidget window;
+    window.resize(700, 500);
+    window.show();
+    stack().setHost(&window);
+    struct HostGuard {
+        ~HostGuard() {
+            test::freshStart();
+            ScreenStack::instance().setHost(nullptr);
+        }
+    } guard;
+    window.activateWindow();
+    settle();
+    int ended = 0;
+    setEndHandler([&ended] { ++ended; });
+    game().TWSteuerung = 1;
+    stack().show<Hauptmenu>();
+    Saisonoptionen* o = openOptions();
+    ASSERT_NE(o, nullptr);
+    QLineEdit* name = o->saisonname();
+    ASSERT_TRUE(name->hasFocus());
+    name->setCursorPosition(3);
+    test::WhenOnTop<Message> nein([](Message* m) { click(m->button(1)); });
+    click(o->endButton(12));  // "X"
+    settle();
+    setEndHandler(nullptr);
+    EXPECT_EQ(nein.times(), 1);
+    EXPECT_EQ(ended, 0);
+    ASSERT_EQ(top<Saisonoptionen>(), o);
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_FALSE(name->hasSelectedText()) << name->selectedText().toStdString();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(name, &key);
+    EXPECT_EQ(name->text(), "Bunxdesliga 04-05") << "typed where the cursor was left";
+}
+
 TEST_F(Wizard, TickListTogglesOneEntryAtATime) {
     CheckList list(nullptr);
     list.resize(200, 300);

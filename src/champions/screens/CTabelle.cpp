@@ -1,5 +1,6 @@
 #include "champions/screens/CTabelle.h"
 
+#include <QFrame>
 #include <QPainter>
 
 #include "champions/CPokal.h"
@@ -58,6 +59,11 @@ CTabelle::CTabelle(QWidget* parent) : Screen("CTabelle", parent) {
             if (z > 0 && s == kSpalteListe) vereinsnameKlickbar(l);
         }
     }
+    // The line under the header.
+    auto* line1 = new QFrame(this);
+    line1->setObjectName("Line1");
+    line1->setGeometry(tw(600), tw(1320), tw(9600) - tw(600), 1);
+    line1->setStyleSheet("background: black; border: none;");
     for (int z = 1; z <= 6; ++z) {
         const int top = 3240 + 450 * (z - 1);
         for (int s = 0; s < kSpielSpalten; ++s) {

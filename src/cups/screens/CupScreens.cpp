@@ -30,8 +30,10 @@ QPixmap CupRowsScreen::moodPicture(int number) {
 void CupRowsScreen::buildRows(Layout layout) {
     const QFont name = verdana(9.75, true, false);
     const QFont info = verdana(8.25, false, false);
-    // The plan screens write "=" a little larger.
-    const QFont gleich = layout == Layout::Plan ? arial(11.25, true, false) : name;
+    const QFont large = arial(11.25, true, false);
+    const bool plan = layout == Layout::Plan;
+    const QFont strich = plan && largeSign_ == LargeSign::Dash ? large : name;
+    const QFont gleich = plan && largeSign_ == LargeSign::Equals ? large : name;
     for (int i = 1; i <= kRows; ++i) {
         const int top = 1080 + 600 * (i - 1), unten = top + 255;
         auto label = [&](const char* art, const QString& text, int left, int y, int width, const QFont& f,
@@ -42,7 +44,7 @@ void CupRowsScreen::buildRows(Layout layout) {
         };
         Reihe r;
         r.labListe1 = label("labListe1", {}, 1920, top, 3000, name, kRechts);
-        r.labT = label("labT", "-", 5040, top, 135, name, kMitte);
+        r.labT = label("labT", "-", 5040, top, 135, strich, kMitte);
         r.labListe2 = label("labListe2", {}, 5280, top, 3000, name, kLinks);
         r.labGleich = label("labGleich", {}, scoreLeft_, top, 135, gleich, kMitte);
         r.labTor1 = label("labTor1", {}, scoreLeft_ + 240, top, 375, name, kRechts);

@@ -35,12 +35,17 @@ protected:
     void buildRows(Layout layout);
     // Left edge of the "=" column; the goals and ":" keep their distance to it.
     void setScoreLeft(int left) { scoreLeft_ = left; }
+    // The plan screens set one sign between the columns a little larger:
+    // "=" on most, "-" on the European cup's.
+    enum class LargeSign { Equals, Dash };
+    void setLargeSign(LargeSign s) { largeSign_ = s; }
     // Fills the rows and the title from the view; "..." is end button 2 on both.
     void showView(const cup::View& v);
 
 private:
     std::vector<Reihe> reihen_;
     int scoreLeft_ = 8520;
+    LargeSign largeSign_ = LargeSign::Equals;
 };
 
 class CupPlanScreen : public CupRowsScreen {

@@ -9,6 +9,7 @@ namespace frb {
 EPokalplan::EPokalplan(QWidget* parent) : CupPlanScreen("EPokalplan", parent) {
     // Wide enough for the longest leg title.
     title()->resize(tw(7335), title()->height());
+    setLargeSign(LargeSign::Dash);
 }
 
 void EPokalplan::laden(GameState& g) { epokal::planLaden(g); }

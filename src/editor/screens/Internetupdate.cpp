@@ -59,8 +59,6 @@ Internetupdate::Internetupdate(QWidget* parent) : Screen("Internetupdate", paren
     button(kWeiter)->setEnabled(false);
     button(kUpdateseite)->hide();
     button(kNichtUpdaten)->hide();
-    button(kWeiter)->caption()->setStyleSheet(
-        "QLabel { color: black; background: transparent; } QLabel:disabled { color: #707070; }");
 }
 
 void Internetupdate::Load() {}
@@ -110,6 +108,7 @@ void Internetupdate::Update() {
     update::Fetch f;
     f.connected = reply.connected;
     f.timedOut = reply.timedOut;
+    f.failed = !reply.error.empty();
     f.status = reply.status;
     f.body = reply.body;
     const update::Verdict v = update::judge(f, Startbildschirm::kBuild, Startbildschirm::homePage());
@@ -139,7 +138,14 @@ void Internetupdate::buttonReleased(int index) {
         return;
     }
     if (index != kUpdateseite) return;
-    openUrl(address());
+    if (!openUrl(address())) {
+        // Quitting now would leave the player with no page to update from:
+        // the address goes to the log instead, and no quit is offered.
+        for (const std::string& line : {std::string("Die Updateseite konnte nicht geöffnet werden!"),
+                                        std::string("Bitte versuchen Sie es manuell unter"), address()})
+            append(line);
+        return;
+    }
     QPointer<Internetupdate> self(this);
     const std::string a = frage("Programm beenden?",
                                 "Soll das Programm beendet werden, damit Sie das Update einspielen können?", true, true);

@@ -98,7 +98,7 @@ Teaminfo::Teaminfo(QWidget* parent) : Screen("Teaminfo", parent) {
     list1_ = new QListWidget(this);
     list1_->setObjectName("List1");
     list1_->setGeometry(twRect(240, 4200, 6135, 2190));
-    list1_->setFont(verdana(8.25, false, false));
+    list1_->setFont(verdana(9.75, false, false));
     list1_->setFocusPolicy(Qt::NoFocus);
     list1_->setStyleSheet("QListWidget { color: black; background: white; }");
     verlauf_ = label(nullptr, "Tabellenplatz-Verlauf", 7680, 2040, 2500, kopf);

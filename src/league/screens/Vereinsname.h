@@ -6,7 +6,7 @@ namespace frb {
 
 // Shows the arrow with a question mark over the label; a click (press and
 // release on it) sets TeaminfoTeam from the label's text and opens Teaminfo
-// over the current screen.
+// over the current screen. A click on an empty label does nothing.
 void vereinsnameKlickbar(QLabel* label);
 
 }  // namespace frb

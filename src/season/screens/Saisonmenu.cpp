@@ -157,11 +157,7 @@ void Saisonmenu::wappenLaden() {
 void Saisonmenu::Load() {
     const GameState& g = game();
     wappenLaden();
-    auto sperren = [this](int i, bool aus) {
-        bigButton(i)->setEnabled(!aus);
-        bigButton(i)->caption()->setStyleSheet(aus ? "color: gray; background: transparent;"
-                                                   : "color: black; background: transparent;");
-    };
+    auto sperren = [this](int i, bool aus) { bigButton(i)->setEnabled(!aus); };
     sperren(kTabelle, g.LigaAktiv == 0);
     sperren(kSaison, g.LigaAktiv == 0);
     sperren(kPokal, g.PokalAktiv == 0);

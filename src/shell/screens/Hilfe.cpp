@@ -22,9 +22,14 @@ Hilfe::Hilfe(QWidget* parent) : Screen("Hilfe", parent) {
     list1_->setGeometry(twRect(240, 1320, 2775, 5070));
     list1_->setFont(verdana(9.75));
     list1_->setStyleSheet("QListWidget { color: black; background: white; }");
-    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    // The page follows the current entry however it was chosen: a click,
+    // the arrow keys, or Enter on it.
+    auto zeige = [this](QListWidgetItem* item) {
         if (item) zeigeThema(item->text());
-    });
+    };
+    connect(list1_, &QListWidget::currentItemChanged, this, zeige);
+    connect(list1_, &QListWidget::itemClicked, this, zeige);
+    connect(list1_, &QListWidget::itemActivated, this, zeige);
 
     rtb1_ = new QTextBrowser(this);
     rtb1_->setObjectName("rtb1");
@@ -50,6 +55,10 @@ void Hilfe::Load() {
 }
 
 void Hilfe::zeigeThema(const QString& thema) {
+    // One click both makes an entry current and clicks it: the page is read
+    // once. Asked for again once scrolled, it starts from its top again.
+    if (thema == shown_ && rtb1_->verticalScrollBar()->value() == 0) return;
+    shown_ = thema;
     const QString path = QDir::current().filePath(QStringLiteral("hilfe/%1.rtf").arg(thema));
     const auto html = rtfFileToHtml(QFile::encodeName(path).toStdString());
     if (html && !html->empty()) {

@@ -30,6 +30,7 @@ private:
     void zeigeThema(const QString& thema);
     QListWidget* list1_;
     QTextBrowser* rtb1_;
+    QString shown_;  // the topic whose page the view holds
 };
 
 }  // namespace frb

@@ -41,11 +41,7 @@ void Laden::readList() {
     setLadenEnabled(false);
 }
 
-void Laden::setLadenEnabled(bool on) {
-    button(0)->setEnabled(on);
-    button(0)->caption()->setStyleSheet(on ? "color: black; background: transparent;"
-                                           : "color: gray; background: transparent;");
-}
+void Laden::setLadenEnabled(bool on) { button(0)->setEnabled(on); }
 
 void Laden::file1Click(QListWidgetItem* item) {
     const std::string name = item ? item->text().toStdString() : std::string();
