@@ -2,6 +2,7 @@
 // activation rule, image buttons and the panel.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -100,6 +101,27 @@ TEST(ClockTest, RealSleepKeepsTheLoopRunningForItsLength) {
     Clock::setInstant(true);
     EXPECT_GE(slept, 40);
     EXPECT_TRUE(ran);
+}
+
+// The match's pauses are seconds long: a coarse timer would end them up to
+// 5 % early or late. What counts is what the event dispatcher was given.
+TEST(ClockTest, RealSleepEndsOnAPreciseTimer) {
+    Clock::setInstant(false);
+    QList<QAbstractEventDispatcher::TimerInfo> registered;
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        looked = true;
+        if (const QTimer* t = Clock::runningSleep())
+            registered = QAbstractEventDispatcher::instance()->registeredTimers(const_cast<QTimer*>(t));
+    });
+    Clock::sleepMs(60);
+    const QTimer* afterwards = Clock::runningSleep();
+    Clock::setInstant(true);
+    ASSERT_TRUE(looked);
+    ASSERT_EQ(registered.size(), 1);
+    EXPECT_EQ(registered[0].timerType, Qt::PreciseTimer);
+    EXPECT_EQ(registered[0].interval, 60);
+    EXPECT_EQ(afterwards, nullptr) << "the sleep's timer is gone with the sleep";
 }
 
 // Two timers on virtual time tick in the order of their deadlines, each at
