@@ -402,7 +402,9 @@ TEST_F(StackTest, ClosingAScreenWakesWhoWaitsForIt) {
             if (deleted) waitUntil([&] { return a.isNull(); });
             else waitUntil([&] { return !stack().find<ScreenA>(); });
             EXPECT_FALSE(stack().find<ScreenA>());
-            if (deleted) EXPECT_TRUE(a.isNull());
+            if (deleted) {
+                EXPECT_TRUE(a.isNull());
+            }
             test::freshStart();
         }
     }
