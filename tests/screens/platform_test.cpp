@@ -10,6 +10,7 @@
 
 #include "ScreenTestSupport.h"
 #include "platform/Clock.h"
+#include "platform/FrameProbe.h"
 #include "platform/Media.h"
 #include "platform/Pictures.h"
 #include "platform/Screen.h"
@@ -224,6 +225,38 @@ TEST(SpritesTest, KeyColourTurnsTransparentAndOnlyIt) {
     EXPECT_EQ(canvas.pixel(6, 2), qRgb(200, 30, 30));
     EXPECT_EQ(canvas.pixel(7, 2), qRgb(200, 30, 30)) << "stretched to the size asked for";
     EXPECT_TRUE(KeyedPicture::load("_gif/none-such.gif", qRgb(0, 126, 0)).isNull());
+}
+
+// The start-up probe counts a frame only once the screen shows it: a
+// widget repainted in memory but not yet on the screen, or one never
+// shown, does not count.
+TEST(FrameProbeTest, CountsAFrameOnlyOnceTheScreenShowsIt) {
+    QWidget top;
+    top.setFixedSize(160, 120);
+    auto* inner = new QWidget(&top);
+    inner->setGeometry(20, 10, 100, 80);
+    inner->setAutoFillBackground(true);
+    auto paint = [&](QColor c) {
+        QPalette p = inner->palette();
+        p.setColor(QPalette::Window, c);
+        inner->setPalette(p);
+    };
+    paint(Qt::red);
+    QImage reference;
+    EXPECT_FALSE(FrameProbe::shownOnScreen(inner, &reference)) << "not shown yet";
+
+    top.show();
+    test::settle();
+    reference = QImage();
+    EXPECT_TRUE(FrameProbe::shownOnScreen(inner, &reference));
+    EXPECT_EQ(reference.pixel(5, 5), QColor(Qt::red).rgb()) << "the reference is the inner widget, not the window";
+
+    paint(Qt::blue);  // the new frame is rendered, but no paint has run yet
+    reference = QImage();
+    EXPECT_FALSE(FrameProbe::shownOnScreen(inner, &reference));
+    test::settle();
+    reference = QImage();
+    EXPECT_TRUE(FrameProbe::shownOnScreen(inner, &reference));
 }
 
 // ---------- Players ----------
