@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <stdlib.h>
 
 #include "LeagueFixture.h"
 #include "league/Spielplan.h"
@@ -239,6 +243,63 @@ TEST(SpielplanSpielen, FaultyTemplateOrLeagueLeavesTheMatchdayWhereItWas) {
         EXPECT_EQ(g->Spielplanzeile, "alt") << c.name;
         EXPECT_EQ(g->LigaPaarungen[1][1], 9) << c.name;
         EXPECT_EQ(g->Wettbewerb, 0) << c.name;
+    }
+}
+
+// A template is kept from one matchday to the next only while its file
+// stays as it was: changed in any way (its content with another length,
+// another modification time, another file put in its place), it is read
+// again and its fault told on that very matchday; mended, it plays on.
+TEST(SpielplanSpielen, TemplateChangedInMidSeasonIsReadAgainOnTheNextMatchday) {
+    namespace fs = std::filesystem;
+    const std::string gut = "01-04 03-02\r\n02-01 04-03\r\n01-03 02-04\r\n";
+    const std::string kaputt = "01-04 03-02\r\n02-01 04-03\r\n01-03 02-03\r\n";  // as long as gut
+    const auto vorher = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto schreiben = [](const fs::path& p, const std::string& bytes, fs::file_time_type zeit) {
+        std::ofstream(p, std::ios::binary) << bytes;
+        fs::last_write_time(p, zeit);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> aendern;
+    };
+    const Case cases[] = {
+        {"rewritten, same length, another time",
+         [&](const fs::path& p) { schreiben(p, kaputt, vorher + std::chrono::minutes(1)); }},
+        {"rewritten, another length, the time put back",
+         [&](const fs::path& p) { schreiben(p, kaputt + " ", vorher); }},
+        {"another file put in its place, same length and time",
+         [&](const fs::path& p) {
+             const fs::path neu = p.string() + ".neu";
+             schreiben(neu, kaputt, vorher);
+             fs::rename(neu, p);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string ordner = (fs::temp_directory_path() / "frb_splan_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(ordner.data()), nullptr);
+        fs::create_directories(fs::path(ordner) / "splan");
+        const fs::path datei = league::splanDatei(ordner, 4);
+        schreiben(datei, gut, vorher);
+
+        auto g = makeLeague(4);
+        ASSERT_EQ(SpielplanSpielen(*g, ordner), "");
+        ASSERT_EQ(SpielplanSpielen(*g, ordner), "");
+        EXPECT_EQ(g->Spielplanzeile, "02-01 04-03");
+
+        c.aendern(datei);
+        EXPECT_EQ(SpielplanSpielen(*g, ordner),
+                  "Die Spielplanvorlage SPLAN.004 ist fehlerhaft: In Zeile 3 steht die Schlüsselzahl 3 mehrfach.");
+        EXPECT_EQ(g->LigaSpieltag, 2);
+        std::vector<std::string> zeilen;
+        EXPECT_NE(league::splanLaden(ordner, 4, zeilen), "") << "the fixture screen's reader sees it too";
+
+        schreiben(datei, gut, vorher);
+        EXPECT_EQ(SpielplanSpielen(*g, ordner), "");
+        EXPECT_EQ(g->LigaSpieltag, 3);
+        EXPECT_EQ(g->Spielplanzeile, "01-03 02-04");
+        fs::remove_all(ordner);
     }
 }
 
