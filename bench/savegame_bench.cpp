@@ -14,6 +14,7 @@
 #include <stdlib.h>
 
 #include "DefaultSeason.h"
+#include "platform/base/Random.h"
 #include "platform/base/TextFile.h"
 #include "state/SaveGame.h"
 
@@ -24,6 +25,10 @@ namespace fs = std::filesystem;
 // The state the results screen hands to the last autosave of the season.
 const frb::GameState& seasonSave() {
     static const std::unique_ptr<frb::GameState> saved = [] {
+        // The same season, and so the same file, on every run: the draws
+        // that reseed from the clock keep the seeded stream.
+        frb::rng().seed(1);
+        frb::rng().setFixed(true);
         auto g = frb::bench::defaultSeason();
         auto last = std::make_unique<frb::GameState>();
         int autosaves = 0;
@@ -31,6 +36,7 @@ const frb::GameState& seasonSave() {
             *last = s;
             ++autosaves;
         });
+        frb::rng().setFixed(false);
         if (!fehler.empty() || autosaves == 0) std::abort();
         return last;
     }();
@@ -87,6 +93,9 @@ void BM_Save(benchmark::State& state) {
     state.SetLabel(sync ? "with fsync" : "without fsync");
     state.counters["bytes"] = static_cast<double>(fs::file_size(folder.file()));
 }
+// Compare the two with --benchmark_repetitions=9
+// --benchmark_enable_random_interleaving=true, so that a disk busy meanwhile
+// touches both alike.
 BENCHMARK(BM_Save)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_Load(benchmark::State& state) {
