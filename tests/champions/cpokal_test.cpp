@@ -187,25 +187,25 @@ TEST(CPokalVorlage, ChangedOnDiskBeforeAGroupMatchdayIsCheckedAgain) {
     namespace fs = std::filesystem;
     const fs::path dir = scratchFolder();
     fs::create_directories(dir / "splan");
-    const fs::path datei = dir / "splan" / "SPLAN.004";
-    const auto vorher = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    auto schreiben = [&](const std::string& bytes, fs::file_time_type zeit) {
-        std::ofstream(datei, std::ios::binary) << bytes;
-        fs::last_write_time(datei, zeit);
+    const fs::path file = dir / "splan" / "SPLAN.004";
+    const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto write = [&](const std::string& bytes, fs::file_time_type time) {
+        std::ofstream(file, std::ios::binary) << bytes;
+        fs::last_write_time(file, time);
     };
     std::vector<std::string> zeilen;
-    schreiben("01-04 03-02\r\n02-01 04-03\r\n01-03 02-04\r\n", vorher);
+    write("01-04 03-02\r\n02-01 04-03\r\n01-03 02-04\r\n", before);
     ASSERT_EQ(cpokal::vorlageLaden(dir.string(), zeilen), "");
     ASSERT_EQ(cpokal::vorlageLaden(dir.string(), zeilen), "");
 
     // Sound for a league, not for the groups: key 1 leaves line 2's first pairing.
-    schreiben("01-04 03-02\r\n04-03 02-01\r\n01-03 02-04\r\n", vorher + std::chrono::minutes(1));
+    write("01-04 03-02\r\n04-03 02-01\r\n01-03 02-04\r\n", before + std::chrono::minutes(1));
     EXPECT_EQ(cpokal::vorlageLaden(dir.string(), zeilen),
               "Die Spielplanvorlage SPLAN.004 ist fehlerhaft: In Zeile 2 steht die Schlüsselzahl 1 nicht in der "
               "ersten Paarung.");
     EXPECT_TRUE(zeilen.empty());
 
-    schreiben("01-04 03-02\r\n02-01 04-03\r\n01-03 02-04\r\n", vorher);
+    write("01-04 03-02\r\n02-01 04-03\r\n01-03 02-04\r\n", before);
     EXPECT_EQ(cpokal::vorlageLaden(dir.string(), zeilen), "");
     EXPECT_EQ(zeilen, (std::vector<std::string>{"01-04 03-02", "02-01 04-03", "01-03 02-04"}));
     fs::remove_all(dir);
