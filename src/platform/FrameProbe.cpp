@@ -22,8 +22,8 @@ namespace frb {
 
 namespace {
 
-// Polls for this long before it gives up on ever seeing the frame.
-constexpr int kGiveUpAfterPolls = 20000;
+// Looks for this long before it gives up on ever seeing the frame.
+constexpr double kGiveUpAfterMs = 10000;
 
 double realtimeMs() {
     using namespace std::chrono;
@@ -110,7 +110,8 @@ void FrameProbe::poll() {
     if (shownOnScreen(widget_, &reference_, &seenAt)) return report("painted", seenAt, 0);
     // The widget may have changed since the reference was rendered.
     if (++polls_ % 10 == 0) reference_ = QImage();
-    if (polls_ >= kGiveUpAfterPolls) return report("was never seen on the screen", seenAt, 1);
+    if (polls_ == 1) pollingSince_ = seenAt;
+    if (seenAt - pollingSince_ > kGiveUpAfterMs) return report("was never seen on the screen", seenAt, 1);
     QTimer::singleShot(0, this, [this] { poll(); });
 }
 

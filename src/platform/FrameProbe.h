@@ -45,6 +45,7 @@ private:
     QImage reference_;
     bool painted_ = false;
     int polls_ = 0;
+    double pollingSince_ = 0;
 };
 
 }  // namespace frb
