@@ -38,10 +38,10 @@ struct Media::Impl {
     bool forceNoOutput = false;
     bool chosen = false;
 
-    // Looking for sound outputs loads the whole audio stack, which costs
-    // more than the rest of the game's start. Nothing plays before the
-    // player acts (unless the music is on), so the choice waits until a
-    // player is first needed.
+    // Looking for sound outputs and making the players starts the audio
+    // stack (the sound server's client, the media back-end). Nothing plays
+    // before the player acts unless the music is on, so this waits until a
+    // player is first needed and the start screen comes up without it.
     void choose(Media& m) {
         if (chosen) return;
         chosen = true;
