@@ -1,46 +1,120 @@
-// One save plus one load of a full season state, through the real files.
+// Saving and loading a real season's game through the real files: the
+// default season played by the headless driver, taken at its last autosave
+// (every competition played, every table and result filled). Saving is
+// timed with the file's fsync, as the game does it, and without, to show
+// what waiting for the disk costs. The folder is a fresh one below the
+// temporary folder, or FRB_BENCH_DIR when set (to time another disk).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include <stdlib.h>
+
+#include "DefaultSeason.h"
+#include "platform/base/Random.h"
+#include "platform/base/TextFile.h"
 #include "state/SaveGame.h"
-#include "state/TeamFile.h"
 
 namespace {
 
-void fillSeason(frb::GameState& g) {
-    frb::Variablen(g, FRB_DATA_DIR "/teams.txt");
-    g.Saisonname = "Bundesliga 31-32";
-    g.AnzahlTeams = 18, g.AnzahlRunden = 2, g.AnzahlSpieltage = 34, g.SaisonkalenderLaenge = 59;
-    for (int k = 1; k <= 36; ++k)
-        for (int m = 1; m <= 34; ++m) {
-            g.Teams[k].Ergebniszeilen[m] = "SV Heim - FC Gast 2:1";
-            g.Teams[k].Platzverlauf[m] = static_cast<frb::Int16>((k + m) % 18 + 1);
-        }
-    for (int j = 1; j <= frb::kStrikerCount; ++j) {
-        g.Spielerliste[j].Chancen = static_cast<frb::Int16>(j % 40);
-        g.Spielerliste[j].Gesamttore = static_cast<frb::Int16>(j % 13);
-        g.Spielerliste[j].Trefferquote = g.Spielerliste[j].Chancen ? double(j % 13) / (j % 40) : 0;
-    }
+namespace fs = std::filesystem;
+
+// The state the results screen hands to the last autosave of the season.
+const frb::GameState& seasonSave() {
+    static const std::unique_ptr<frb::GameState> saved = [] {
+        // The same season, and so the same file, on every run: the draws
+        // that reseed from the clock keep the seeded stream.
+        frb::rng().seed(1);
+        frb::rng().setFixed(true);
+        auto g = frb::bench::defaultSeason();
+        auto last = std::make_unique<frb::GameState>();
+        int autosaves = 0;
+        const std::string fehler = frb::saison::saisonSpielen(*g, FRB_DATA_DIR, [&](frb::GameState& s) {
+            *last = s;
+            ++autosaves;
+        });
+        frb::rng().setFixed(false);
+        if (!fehler.empty() || autosaves == 0) std::abort();
+        return last;
+    }();
+    return *saved;
 }
 
-void BM_SaveAndLoad(benchmark::State& state) {
-    auto g = std::make_unique<frb::GameState>();
-    fillSeason(*g);
-    auto path = (std::filesystem::temp_directory_path() / "frb_bench.frb").string();
+class Folder {
+public:
+    Folder() {
+        const char* base = std::getenv("FRB_BENCH_DIR");
+        std::string dir = ((base && *base ? fs::path(base) : fs::temp_directory_path()) / "frb_save_XXXXXX").string();
+        if (::mkdtemp(dir.data())) path_ = dir;
+    }
+    ~Folder() {
+        if (!path_.empty()) fs::remove_all(path_);
+    }
+    bool ok() const { return !path_.empty(); }
+    std::string file() const { return path_ + "/autosave.frb"; }
+
+private:
+    std::string path_;
+};
+
+// Save, load and compare once: a figure for a save that does not load again
+// would measure nothing.
+bool roundTrips(const frb::GameState& g, const std::string& path, std::string* err) {
+    if (!frb::SpielstandSchreiben(g, path, err)) return false;
+    auto back = std::make_unique<frb::GameState>();
+    if (!frb::SpielstandLesen(*back, path, err)) return false;
+    if (frb::saveGameLines(*back) != frb::saveGameLines(g)) {
+        *err = "the loaded game differs from the saved one";
+        return false;
+    }
+    return true;
+}
+
+void BM_Save(benchmark::State& state) {
+    const frb::GameState& g = seasonSave();
+    const bool sync = state.range(0) != 0;
+    Folder folder;
     std::string err;
+    if (!folder.ok() || !roundTrips(g, folder.file(), &err)) {
+        state.SkipWithError(err.empty() ? "no scratch folder" : err.c_str());
+        return;
+    }
+    frb::testhooks::setSyncWrites(sync);
     for (auto _ : state) {
-        if (!frb::SpielstandSchreiben(*g, path, &err) || !frb::SpielstandLesen(*g, path, &err)) {
+        if (!frb::SpielstandSchreiben(g, folder.file(), &err)) {
             state.SkipWithError(err.c_str());
             break;
         }
     }
-    std::remove(path.c_str());
+    frb::testhooks::setSyncWrites(true);
+    state.SetLabel(sync ? "with fsync" : "without fsync");
+    state.counters["bytes"] = static_cast<double>(fs::file_size(folder.file()));
 }
-BENCHMARK(BM_SaveAndLoad)->Unit(benchmark::kMillisecond);
+// Compare the two with --benchmark_repetitions=9
+// --benchmark_enable_random_interleaving=true, so that a disk busy meanwhile
+// touches both alike.
+BENCHMARK(BM_Save)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_Load(benchmark::State& state) {
+    const frb::GameState& g = seasonSave();
+    Folder folder;
+    std::string err;
+    if (!folder.ok() || !roundTrips(g, folder.file(), &err)) {
+        state.SkipWithError(err.empty() ? "no scratch folder" : err.c_str());
+        return;
+    }
+    auto into = std::make_unique<frb::GameState>();
+    for (auto _ : state) {
+        if (!frb::SpielstandLesen(*into, folder.file(), &err)) {
+            state.SkipWithError(err.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "DefaultSeason.h"
 #include "cups/CupCommon.h"
 #include "cups/EPokal.h"
 #include "league/Ergebnisse.h"
@@ -16,12 +17,8 @@
 #include "league/Spielplan.h"
 #include "league/Tabelle.h"
 #include "platform/base/Random.h"
-#include "season/LeagueChoice.h"
 #include "season/SeasonDriver.h"
-#include "season/SeasonOptions.h"
-#include "season/SeasonSetup.h"
 #include "state/SaveGame.h"
-#include "state/TeamFile.h"
 
 namespace {
 
@@ -102,25 +99,6 @@ void BM_SeasonAndRollover18Clubs(benchmark::State& state) {
 }
 BENCHMARK(BM_SeasonAndRollover18Clubs)->Unit(benchmark::kMicrosecond);
 
-// The default season as the wizard leaves it with "qualifiziert" ticked:
-// our team file, two leagues of 18 (1-18 / 19-36), two legs, every
-// competition on, the first club of the first league; the hub activated.
-std::unique_ptr<frb::GameState> defaultSeason() {
-    auto g = std::make_unique<frb::GameState>();
-    if (frb::Variablen(*g, FRB_DATA_DIR "/teams.txt")) std::abort();
-    frb::optionen::Form f = frb::optionen::load(*g);
-    frb::optionen::toggle(*g, f, frb::optionen::kQualifiziert);
-    frb::optionen::weiter(*g, "Benchsaison", "");
-    frb::clearLeagues(*g);
-    frb::LeagueTicks ticks = frb::LeagueTicks::forOptions(*g);
-    ticks.preset();
-    frb::writeLeagues(*g, ticks);
-    if (!frb::seasonSetup(*g, frb::clubList(*g), 1)) std::abort();
-    frb::saison::hubAktivierung(*g);
-    g->Simulation = 1;
-    return g;
-}
-
 // The matches a season plays by its calendar: a league matchday pairs the
 // user's league, each cup day plays its round's ties or group matches.
 int matchesPerSeason(const frb::GameState& g) {
@@ -142,7 +120,7 @@ int matchesPerSeason(const frb::GameState& g) {
 // 59 of them into memory, timed apart from the season (counter
 // "autosaves_us" per season; the pauses around them cost a little).
 void BM_WholeSeason(benchmark::State& state) {
-    const auto start = defaultSeason();
+    const auto start = frb::bench::defaultSeason();
     auto g = std::make_unique<frb::GameState>();
     using Clock = std::chrono::steady_clock;
     Clock::duration autosaves{};

@@ -1,7 +1,7 @@
 // Brings the game into one of the states a player leaves it waiting in and
 // then just sits there, so tools/idle_measure.sh can watch what the program
 // costs while nothing happens:
-//   idle_state start|hub|question|match|cuphub|cupresults|wechsel
+//   idle_state start|hub|question|match|cuphub|cupresults|wechsel|tabelle|pokalplan|cgruppen [on|off]
 // start     the start screen, as the game comes up
 // hub       the season hub of a league season with the delivered clubs
 // question  a question box waiting for its answer
@@ -9,16 +9,24 @@
 // cuphub    the hub after the national cup's draw, its "!" shown
 // cupresults the national cup's results screen waiting for "weiter"
 // wechsel   a career season's end: the contract offers waiting inside the rollover
-// The shipped settings hold, with the boss key on. "ready" goes to stdout
-// once the state is reached.
+// tabelle   the league table of the default season (every competition on)
+// pokalplan the national cup's plan of the default season, as the hub's button opens it
+// cgruppen  the champions league's group tables of the default season
+// The shipped settings hold, with the boss key on or off as the second
+// argument says (on when not given). "ready" goes to stdout once the state
+// is reached.
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
 
 #include <cstdio>
 
+#include "DefaultSeason.h"
+#include "champions/screens/CTabelle.h"
 #include "cups/Pokal.h"
 #include "cups/screens/PokalErgebnisse.h"
+#include "cups/screens/Pokalplan.h"
+#include "league/screens/Tabelle.h"
 #include "match/MatchScreens.h"
 #include "match/screens/Game.h"
 #include "platform/Pictures.h"
@@ -62,11 +70,14 @@ void prepareSeason(frb::GameState& g) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString state = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (state != "start" && state != "hub" && state != "question" && state != "match" && state != "cuphub" &&
-        state != "cupresults" && state != "wechsel") {
-        std::fprintf(stderr, "usage: idle_state start|hub|question|match|cuphub|cupresults|wechsel\n");
+    const QString boss = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("on");
+    const QStringList states = {"start",   "hub",     "question", "match",     "cuphub",
+                                "cupresults", "wechsel", "tabelle",  "pokalplan", "cgruppen"};
+    if (!states.contains(state) || (boss != "on" && boss != "off")) {
+        std::fprintf(stderr, "usage: idle_state %s [on|off]\n", qPrintable(states.join('|')));
         return 2;
     }
+    const bool bossOn = boss == "on";
     frb::installFontSubstitutes();
     QDir::setCurrent(QStringLiteral(FRB_DATA_DIR));
 
@@ -83,8 +94,9 @@ int main(int argc, char** argv) {
     QObject::connect(&step, &QTimer::timeout, [&] {
         if (phase == 0) {
             if (!stack.top() || stack.top()->objectName() != "Startbildschirm") return;
-            g.Bosstaste = 1;
-            w.setTimer1Interval(10);
+            // As the start screen switches it for the settings' Bosstaste.
+            g.Bosstaste = bossOn ? 1 : 0;
+            w.setTimer1Interval(bossOn ? 10 : 0);
             phase = 1;
             if (state == "start") {
                 step.stop();
@@ -121,6 +133,15 @@ int main(int argc, char** argv) {
                     g.ErgebnisTore2 = 1;
                     stack.show<frb::PokalErgebnisse>();
                 }
+                ready();
+            } else if (state == "tabelle" || state == "pokalplan" || state == "cgruppen") {
+                // The hub of the default season, the screen its button opens on top.
+                step.stop();
+                frb::bench::defaultSeasonSetUp(g);
+                stack.show<frb::Saisonmenu>();
+                if (state == "tabelle") stack.show<frb::Tabelle>();
+                if (state == "pokalplan") stack.show<frb::Pokalplan>();
+                if (state == "cgruppen") stack.show<frb::CTabelle>();
                 ready();
             } else if (state == "question") {
                 step.stop();

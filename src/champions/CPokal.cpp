@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "league/LigaText.h"
 #include "league/Spielplan.h"
@@ -246,9 +247,23 @@ std::string vorlagePruefen(const std::vector<std::string>& zeilen) {
     return {};
 }
 
+namespace {
+// The lines that passed the group stage's check last: the league's reader
+// keeps the template while its file stays unchanged, so the same lines
+// come back day after day and need no second look.
+std::mutex gPassedMutex;
+std::vector<std::string> gPassedLines;
+}  // namespace
+
 std::string vorlageLaden(const std::string& ordner, std::vector<std::string>& zeilen) {
     std::string fehler = league::splanLaden(ordner, 4, zeilen);
-    if (fehler.empty()) fehler = vorlagePruefen(zeilen);
+    if (fehler.empty()) {
+        std::lock_guard<std::mutex> lock(gPassedMutex);
+        if (zeilen != gPassedLines) {
+            fehler = vorlagePruefen(zeilen);
+            if (fehler.empty()) gPassedLines = zeilen;
+        }
+    }
     if (!fehler.empty()) zeilen.clear();
     return fehler;
 }

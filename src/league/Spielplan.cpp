@@ -3,10 +3,15 @@
 #include "match/Match.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <utility>
+
+#include <sys/stat.h>
 
 #include "league/LigaText.h"
 
@@ -25,6 +30,52 @@ std::string splanName(int n) {
 
 std::string fehlerhaft(const std::string& name, const std::string& was) {
     return "Die Spielplanvorlage " + name + " ist fehlerhaft: " + was;
+}
+
+// What tells, without reading it, that a file on disk may hold other bytes
+// than before: another file put in its place, another size, a write (the
+// modification and the change time).
+struct FileState {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const FileState& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+std::optional<FileState> fileState(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileState{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// Every league matchday and every champions league day reads its template:
+// reading and checking it each time was the most part of a season's work.
+// A template that passed the check is kept with its file's state and read
+// again only once the file has changed, so a template broken in mid-season
+// is still told on its next matchday.
+struct CheckedTemplate {
+    std::string path;
+    int n = 0;
+    FileState state;
+    std::vector<std::string> lines;
+};
+std::mutex gTemplatesMutex;
+std::vector<CheckedTemplate> gTemplates;
+constexpr std::size_t kMaxTemplates = 16;
+
+// A file's times move in coarse steps: another write within the same step
+// may leave size and times as they were. A file written that recently is
+// not kept, only read afresh, until it is older than any such step.
+bool writtenJustNow(const FileState& d) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return d.modified.tv_sec >= now.tv_sec - 2;
 }
 
 }  // namespace
@@ -127,7 +178,19 @@ std::string splanLaden(const std::string& ordner, int n, std::vector<std::string
     if (!ligaGroesseGueltig(n))
         return "Für " + std::to_string(n) + " Mannschaften gibt es keinen Spielplan.";
     const std::string name = splanName(n);
-    std::ifstream f(splanDatei(ordner, n), std::ios::binary);
+    const std::string path = splanDatei(ordner, n);
+    // Taken before the read: a file that changes meanwhile is read again next time.
+    const std::optional<FileState> state = fileState(path);
+    std::lock_guard<std::mutex> lock(gTemplatesMutex);
+    auto known = std::find_if(gTemplates.begin(), gTemplates.end(),
+                                [&](const CheckedTemplate& v) { return v.path == path && v.n == n; });
+    if (state && known != gTemplates.end() && known->state == *state) {
+        zeilen = known->lines;
+        return {};
+    }
+    if (known != gTemplates.end()) gTemplates.erase(known);
+
+    std::ifstream f(path, std::ios::binary);
     if (!f) return "Die Spielplanvorlage " + name + " wurde nicht gefunden.";
     std::string text;
     char puffer[4096];
@@ -141,6 +204,10 @@ std::string splanLaden(const std::string& ordner, int n, std::vector<std::string
     std::string fehler = splanPruefen(gelesen, n, name);
     if (!fehler.empty()) return fehler;
     gelesen.resize(static_cast<std::size_t>(n - 1));
+    if (state && !writtenJustNow(*state)) {
+        if (gTemplates.size() >= kMaxTemplates) gTemplates.erase(gTemplates.begin());
+        gTemplates.push_back({path, n, *state, gelesen});
+    }
     zeilen = std::move(gelesen);
     return {};
 }

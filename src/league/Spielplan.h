@@ -60,6 +60,8 @@ std::string splanPruefen(const std::vector<std::string>& zeilen, int n, const st
 
 // Reads and checks the template for size n. On success fills zeilen and
 // returns an empty text; on failure leaves zeilen empty and returns the message.
+// A template that passed is kept and given again without reading while its
+// file keeps its size, times and place on disk; any change reads it afresh.
 std::string splanLaden(const std::string& ordner, int n, std::vector<std::string>& zeilen);
 
 // The fixture screen's matchday on display when it opens: the one about to

@@ -23,6 +23,8 @@ std::vector<QEventLoop*> gWaiters;
 std::vector<ClockTimer*> gVirtualTimers;
 bool gFiring = false;
 bool gStopping = false;
+// The timers of the real-time sleeps running now, innermost last.
+std::vector<const QTimer*> gSleeps;
 
 // A nested loop that refuses to run (-1) means the application is quitting.
 void runLoop(QEventLoop& loop) {
@@ -82,9 +84,19 @@ void Clock::sleepMs(int ms) {
     }
     Nest nest;
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer pause;
+    pause.setSingleShot(true);
+    // A coarse timer may end a pause up to 5 % early or late: a chance
+    // scene's 2 s would last anything from 1.9 s to 2.1 s.
+    pause.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&pause, &QTimer::timeout, &loop, &QEventLoop::quit);
+    pause.start(ms);
+    gSleeps.push_back(&pause);
     runLoop(loop);
+    gSleeps.erase(std::find(gSleeps.begin(), gSleeps.end(), &pause));
 }
+
+const QTimer* Clock::runningSleep() { return gSleeps.empty() ? nullptr : gSleeps.back(); }
 
 // ---- ClockTimer ----
 

@@ -15,6 +15,8 @@ public:
     // Milliseconds since the clock was first used (virtual time in instant mode).
     static std::int64_t now();
     static void sleepMs(int ms);
+    // The timer that ends the innermost real-time sleep running now, if any.
+    static const QTimer* runningSleep();
     // Handle the pending window events once and return.
     static void yield();
     static void setInstant(bool instant);

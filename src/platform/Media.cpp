@@ -33,6 +33,44 @@ struct Media::Impl {
         std::unique_ptr<QAudioOutput> out;
     };
     std::array<Slot, kPlayers> chans;
+    // What the tests asked for when these players were made.
+    std::optional<bool> forceSilent;
+    bool forceNoOutput = false;
+    bool chosen = false;
+
+    // Looking for sound outputs and making the players starts the audio
+    // stack (the sound server's client, the media back-end). Nothing plays
+    // before the player acts unless the music is on, so this waits until a
+    // player is first needed and the start screen comes up without it.
+    void choose(Media& m) {
+        if (chosen) return;
+        chosen = true;
+        if (forceNoOutput) {
+            m.noOutput_ = true;
+        } else if (forceSilent) {
+            m.silent_ = *forceSilent;
+        } else {
+            const QString platform = QGuiApplication::platformName();
+            m.silent_ = platform == "offscreen" || platform == "minimal";
+            m.noOutput_ = !m.silent_ && QMediaDevices::audioOutputs().isEmpty();
+        }
+        if (m.noOutput_) m.silent_ = true;
+    }
+
+    // The Qt player of a slot, made with the slot's volume and loop when
+    // first asked for; none on a silent backend.
+    QMediaPlayer* player(Media& m, Slot& s) {
+        choose(m);
+        if (m.silent_) return nullptr;
+        if (!s.player) {
+            s.out = std::make_unique<QAudioOutput>();
+            s.out->setVolume(static_cast<float>(gain(s.volume)));
+            s.player = std::make_unique<QMediaPlayer>();
+            s.player->setAudioOutput(s.out.get());
+            s.player->setLoops(s.loop ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+        }
+        return s.player.get();
+    }
 };
 
 Media& Media::players() {
@@ -47,26 +85,27 @@ void Media::forceNoOutput(bool none) { gForceNoOutput = none; }
 void Media::reset() { instance().reset(); }
 
 Media::Media() : impl_(std::make_unique<Impl>()) {
-    if (gForceNoOutput) {
-        noOutput_ = true;
-    } else if (gForceSilent) {
-        silent_ = *gForceSilent;
-    } else {
-        const QString platform = QGuiApplication::platformName();
-        silent_ = platform == "offscreen" || platform == "minimal";
-        noOutput_ = !silent_ && QMediaDevices::audioOutputs().isEmpty();
-    }
-    if (noOutput_) silent_ = true;
-    if (silent_) return;
-    for (auto& s : impl_->chans) {
-        s.out = std::make_unique<QAudioOutput>();
-        s.out->setVolume(static_cast<float>(gain(s.volume)));
-        s.player = std::make_unique<QMediaPlayer>();
-        s.player->setAudioOutput(s.out.get());
-    }
+    impl_->forceSilent = gForceSilent;
+    impl_->forceNoOutput = gForceNoOutput;
 }
 
 Media::~Media() = default;
+
+bool Media::isSilent() const {
+    impl_->choose(const_cast<Media&>(*this));
+    return silent_;
+}
+
+bool Media::hasNoOutput() const {
+    impl_->choose(const_cast<Media&>(*this));
+    return noOutput_;
+}
+
+bool Media::audioStarted() const {
+    for (const auto& s : impl_->chans)
+        if (s.player) return true;
+    return impl_->chosen;
+}
 
 double Media::gain(int hundredthsDb) {
     if (hundredthsDb >= 0) return 1.0;
@@ -81,9 +120,9 @@ bool Media::setFile(int p, const std::string& path) {
     const QString qpath = QString::fromStdString(path);
     if (!QFileInfo(qpath).isFile()) return false;
     s.file = path;
-    if (s.player) {
-        s.player->setSource(QUrl::fromLocalFile(QFileInfo(qpath).absoluteFilePath()));
-        if (s.player->error() != QMediaPlayer::NoError) return false;
+    if (QMediaPlayer* player = impl_->player(*this, s)) {
+        player->setSource(QUrl::fromLocalFile(QFileInfo(qpath).absoluteFilePath()));
+        if (player->error() != QMediaPlayer::NoError) return false;
     }
     return true;
 }
@@ -107,11 +146,13 @@ bool Media::setLoop(int p, bool loop) {
 bool Media::play(int p) {
     if (!valid(p)) return false;
     auto& s = impl_->chans[p];
-    if (s.file.empty() || noOutput_) return false;
-    if (s.player) {
+    if (s.file.empty()) return false;
+    QMediaPlayer* player = impl_->player(*this, s);
+    if (noOutput_) return false;
+    if (player) {
         // No multimedia backend, or the file could not be opened.
-        if (!s.player->isAvailable() || s.player->error() != QMediaPlayer::NoError) return false;
-        s.player->play();
+        if (!player->isAvailable() || player->error() != QMediaPlayer::NoError) return false;
+        player->play();
     }
     s.playing = true;
     return true;

@@ -21,7 +21,8 @@ public:
     static Media& players();
     // Chooses the backend for players created from now on; the default is
     // silent under the offscreen platform, and without sound when no audio
-    // output exists.
+    // output exists. The backend and each Qt player are made only when a
+    // file is first set or played, so the audio stack starts no sooner.
     static void forceSilent(bool silent);
     // Players created from now on act as on a machine without sound output
     // (tests); false goes back to looking for one.
@@ -37,9 +38,12 @@ public:
     void stop(int player);
     void stopAll();  // in the order the main window's close uses
 
-    bool isSilent() const { return silent_; }
+    bool isSilent() const;
     // No sound output: every play fails.
-    bool hasNoOutput() const { return noOutput_; }
+    bool hasNoOutput() const;
+    // Whether the audio stack has been started: the backend chosen or a
+    // player made. Setting volumes and loops and stopping do neither.
+    bool audioStarted() const;
     bool isPlaying(int player) const;
     int volume(int player) const;
     std::string file(int player) const;

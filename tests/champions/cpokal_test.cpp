@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
+
+#include <stdlib.h>
 
 #include "../cups/CupFixture.h"
 #include "champions/CPokal.h"
@@ -151,6 +154,13 @@ TEST_F(CPokalField, NextSeasonFromTheFlags) {
 
 // ---- template and pairings ----
 
+// A fresh folder of its own under the temporary folder; the caller removes it.
+std::filesystem::path scratchFolder() {
+    std::string dir = (std::filesystem::temp_directory_path() / "frb_cpokal_XXXXXX").string();
+    EXPECT_NE(::mkdtemp(dir.data()), nullptr);
+    return dir;
+}
+
 TEST(CPokalVorlage, KeyOneMustOpenEveryLine) {
     const std::vector<std::string> gut = {"01-04 03-02", "02-01 04-03", "01-03 02-04"};
     EXPECT_EQ(cpokal::vorlagePruefen(gut), "");
@@ -161,13 +171,44 @@ TEST(CPokalVorlage, KeyOneMustOpenEveryLine) {
               "ersten Paarung.");
 
     // Read from a folder: the fault leaves no lines behind.
-    const auto dir = std::filesystem::temp_directory_path() / "cpokal_vorlage_test";
+    const std::filesystem::path dir = scratchFolder();
     std::filesystem::create_directories(dir / "splan");
     std::ofstream(dir / "splan" / "SPLAN.004") << "01-04 03-02\r\n02-01 04-03\r\n02-04 01-03\r\n";
     std::vector<std::string> zeilen = {"alt"};
     EXPECT_NE(cpokal::vorlageLaden(dir.string(), zeilen).find("In Zeile 3"), std::string::npos);
     EXPECT_TRUE(zeilen.empty());
     std::filesystem::remove_all(dir);
+}
+
+// Every group matchday reads the template: one changed on disk since the
+// last matchday is checked again by the group stage's own rule, and once
+// mended it serves again.
+TEST(CPokalVorlage, ChangedOnDiskBeforeAGroupMatchdayIsCheckedAgain) {
+    namespace fs = std::filesystem;
+    const fs::path dir = scratchFolder();
+    fs::create_directories(dir / "splan");
+    const fs::path file = dir / "splan" / "SPLAN.004";
+    const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto write = [&](const std::string& bytes, fs::file_time_type time) {
+        std::ofstream(file, std::ios::binary) << bytes;
+        fs::last_write_time(file, time);
+    };
+    std::vector<std::string> zeilen;
+    write("01-04 03-02\r\n02-01 04-03\r\n01-03 02-04\r\n", before);
+    ASSERT_EQ(cpokal::vorlageLaden(dir.string(), zeilen), "");
+    ASSERT_EQ(cpokal::vorlageLaden(dir.string(), zeilen), "");
+
+    // Sound for a league, not for the groups: key 1 leaves line 2's first pairing.
+    write("01-04 03-02\r\n04-03 02-01\r\n01-03 02-04\r\n", before + std::chrono::minutes(1));
+    EXPECT_EQ(cpokal::vorlageLaden(dir.string(), zeilen),
+              "Die Spielplanvorlage SPLAN.004 ist fehlerhaft: In Zeile 2 steht die Schlüsselzahl 1 nicht in der "
+              "ersten Paarung.");
+    EXPECT_TRUE(zeilen.empty());
+
+    write("01-04 03-02\r\n02-01 04-03\r\n01-03 02-04\r\n", before);
+    EXPECT_EQ(cpokal::vorlageLaden(dir.string(), zeilen), "");
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"01-04 03-02", "02-01 04-03", "01-03 02-04"}));
+    fs::remove_all(dir);
 }
 
 TEST(CPokalPaarungen, SixMatchdaysFromTheThreeLines) {

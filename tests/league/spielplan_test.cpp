@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <stdlib.h>
 
 #include "LeagueFixture.h"
 #include "league/Spielplan.h"
@@ -239,6 +243,63 @@ TEST(SpielplanSpielen, FaultyTemplateOrLeagueLeavesTheMatchdayWhereItWas) {
         EXPECT_EQ(g->Spielplanzeile, "alt") << c.name;
         EXPECT_EQ(g->LigaPaarungen[1][1], 9) << c.name;
         EXPECT_EQ(g->Wettbewerb, 0) << c.name;
+    }
+}
+
+// A template is kept from one matchday to the next only while its file
+// stays as it was: changed in any way (its content with another length,
+// another modification time, another file put in its place), it is read
+// again and its fault told on that very matchday; mended, it plays on.
+TEST(SpielplanSpielen, TemplateChangedInMidSeasonIsReadAgainOnTheNextMatchday) {
+    namespace fs = std::filesystem;
+    const std::string good = "01-04 03-02\r\n02-01 04-03\r\n01-03 02-04\r\n";
+    const std::string broken = "01-04 03-02\r\n02-01 04-03\r\n01-03 02-03\r\n";  // as long as good
+    const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto write = [](const fs::path& p, const std::string& bytes, fs::file_time_type time) {
+        std::ofstream(p, std::ios::binary) << bytes;
+        fs::last_write_time(p, time);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> change;
+    };
+    const Case cases[] = {
+        {"rewritten, same length, another time",
+         [&](const fs::path& p) { write(p, broken, before + std::chrono::minutes(1)); }},
+        {"rewritten, another length, the time put back",
+         [&](const fs::path& p) { write(p, broken + " ", before); }},
+        {"another file put in its place, same length and time",
+         [&](const fs::path& p) {
+             const fs::path other = p.string() + ".new";
+             write(other, broken, before);
+             fs::rename(other, p);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string folder = (fs::temp_directory_path() / "frb_splan_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        fs::create_directories(fs::path(folder) / "splan");
+        const fs::path file = league::splanDatei(folder, 4);
+        write(file, good, before);
+
+        auto g = makeLeague(4);
+        ASSERT_EQ(SpielplanSpielen(*g, folder), "");
+        ASSERT_EQ(SpielplanSpielen(*g, folder), "");
+        EXPECT_EQ(g->Spielplanzeile, "02-01 04-03");
+
+        c.change(file);
+        EXPECT_EQ(SpielplanSpielen(*g, folder),
+                  "Die Spielplanvorlage SPLAN.004 ist fehlerhaft: In Zeile 3 steht die Schlüsselzahl 3 mehrfach.");
+        EXPECT_EQ(g->LigaSpieltag, 2);
+        std::vector<std::string> zeilen;
+        EXPECT_NE(league::splanLaden(folder, 4, zeilen), "") << "the fixture screen's reader sees it too";
+
+        write(file, good, before);
+        EXPECT_EQ(SpielplanSpielen(*g, folder), "");
+        EXPECT_EQ(g->LigaSpieltag, 3);
+        EXPECT_EQ(g->Spielplanzeile, "01-03 02-04");
+        fs::remove_all(folder);
     }
 }
 

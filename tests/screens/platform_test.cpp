@@ -2,6 +2,7 @@
 // activation rule, image buttons and the panel.
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include "PageServer.h"
 #include "ScreenTestSupport.h"
 #include "platform/Clock.h"
+#include "platform/FrameProbe.h"
 #include "platform/Http.h"
 #include "platform/Media.h"
 #include "platform/Pictures.h"
@@ -191,6 +193,27 @@ TEST(ClockTest, RealSleepKeepsTheLoopRunningForItsLength) {
     EXPECT_TRUE(ran);
 }
 
+// The match's pauses are seconds long: a coarse timer would end them up to
+// 5 % early or late. What counts is what the event dispatcher was given.
+TEST(ClockTest, RealSleepEndsOnAPreciseTimer) {
+    Clock::setInstant(false);
+    QList<QAbstractEventDispatcher::TimerInfo> registered;
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        looked = true;
+        if (const QTimer* t = Clock::runningSleep())
+            registered = QAbstractEventDispatcher::instance()->registeredTimers(const_cast<QTimer*>(t));
+    });
+    Clock::sleepMs(60);
+    const QTimer* afterwards = Clock::runningSleep();
+    Clock::setInstant(true);
+    ASSERT_TRUE(looked);
+    ASSERT_EQ(registered.size(), 1);
+    EXPECT_EQ(registered[0].timerType, Qt::PreciseTimer);
+    EXPECT_EQ(registered[0].interval, 60);
+    EXPECT_EQ(afterwards, nullptr) << "the sleep's timer is gone with the sleep";
+}
+
 // Two timers on virtual time tick in the order of their deadlines, each at
 // its own deadline, whether a sleep passes them or a wait needs them.
 TEST(ClockTest, TimersOnVirtualTimeTickInDeadlineOrder) {
@@ -291,6 +314,38 @@ TEST(SpritesTest, KeyColourTurnsTransparentAndOnlyIt) {
     EXPECT_EQ(canvas.pixel(6, 2), qRgb(200, 30, 30));
     EXPECT_EQ(canvas.pixel(7, 2), qRgb(200, 30, 30)) << "stretched to the size asked for";
     EXPECT_TRUE(KeyedPicture::load("_gif/none-such.gif", qRgb(0, 126, 0)).isNull());
+}
+
+// The start-up probe counts a frame only once the screen shows it: a
+// widget repainted in memory but not yet on the screen, or one never
+// shown, does not count.
+TEST(FrameProbeTest, CountsAFrameOnlyOnceTheScreenShowsIt) {
+    QWidget top;
+    top.setFixedSize(160, 120);
+    auto* inner = new QWidget(&top);
+    inner->setGeometry(20, 10, 100, 80);
+    inner->setAutoFillBackground(true);
+    auto paint = [&](QColor c) {
+        QPalette p = inner->palette();
+        p.setColor(QPalette::Window, c);
+        inner->setPalette(p);
+    };
+    paint(Qt::red);
+    QImage reference;
+    EXPECT_FALSE(FrameProbe::shownOnScreen(inner, &reference)) << "not shown yet";
+
+    top.show();
+    test::settle();
+    reference = QImage();
+    EXPECT_TRUE(FrameProbe::shownOnScreen(inner, &reference));
+    EXPECT_EQ(reference.pixel(5, 5), QColor(Qt::red).rgb()) << "the reference is the inner widget, not the window";
+
+    paint(Qt::blue);  // the new frame is rendered, but no paint has run yet
+    reference = QImage();
+    EXPECT_FALSE(FrameProbe::shownOnScreen(inner, &reference));
+    test::settle();
+    reference = QImage();
+    EXPECT_TRUE(FrameProbe::shownOnScreen(inner, &reference));
 }
 
 // ---------- Players ----------
@@ -473,7 +528,9 @@ TEST_F(StackTest, ClosingAScreenWakesWhoWaitsForIt) {
             if (deleted) waitUntil([&] { return a.isNull(); });
             else waitUntil([&] { return !stack().find<ScreenA>(); });
             EXPECT_FALSE(stack().find<ScreenA>());
-            if (deleted) EXPECT_TRUE(a.isNull());
+            if (deleted) {
+                EXPECT_TRUE(a.isNull());
+            }
             test::freshStart();
         }
     }

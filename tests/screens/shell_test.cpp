@@ -23,6 +23,7 @@
 #include "shell/screens/Programm.h"
 #include "shell/screens/SpielBeenden.h"
 #include "shell/screens/Startbildschirm.h"
+#include "state/SettingsFile.h"
 
 namespace frb {
 namespace {
@@ -155,6 +156,39 @@ TEST_F(ShellTest, StartScreenSwitchesTheBossKeyTimerByTheSetting) {
         startScreen();
         EXPECT_EQ(window_->timer1Interval(), c.after) << "Bosstaste " << c.bosstaste << " from " << c.before;
     }
+}
+
+// Starting the audio stack costs more than the rest of the start: with the
+// music off, coming up to the start screen sets volumes and loops but makes
+// no player, and the first sound wanted makes them.
+TEST_F(ShellTest, AudioStartsOnlyWhenTheFirstSoundIsWanted) {
+    for (int music : {0, 1}) {
+        SCOPED_TRACE(music ? "music on" : "music off, as delivered");
+        {
+            auto settings = std::make_unique<GameState>();
+            applySettingsLines(*settings, deliveredSettingsLines());
+            settings->Music = static_cast<Int16>(music);
+            ASSERT_TRUE(EinstellungenSpeichern(*settings, "FRBgame.ini"));
+        }
+        window_.reset();
+        test::freshStart();
+        Media::reset();
+        window_ = std::make_unique<Programm>();
+        window_->show();
+        settle();
+        ASSERT_TRUE(stack().find<Startbildschirm>());
+        EXPECT_EQ(Media::players().volume(Media::MediaPlayer10), -1500) << "the settings' volume is kept";
+        EXPECT_EQ(Media::players().audioStarted(), music == 1);
+        EXPECT_EQ(Media::players().isPlaying(Media::MediaPlayer10), music == 1);
+
+        window_->close();  // Alt+F4: stops every player
+        EXPECT_EQ(Media::players().audioStarted(), music == 1) << "stopping makes no player";
+        ASSERT_TRUE(Form2::startMusic(-1500));
+        EXPECT_TRUE(Media::players().audioStarted());
+    }
+    QFile::remove("FRBgame.ini");
+    Media::players().stopAll();
+    Media::reset();
 }
 
 TEST_F(ShellTest, BackgroundMusicThatCannotStartSilencesTheGame) {

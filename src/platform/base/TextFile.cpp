@@ -21,6 +21,7 @@ constexpr char32_t kHighTable[32] = {
 };
 
 long long g_failAfter = -1;
+bool g_sync = true;
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -152,7 +153,7 @@ bool writeTextLines(const std::string& path, const std::vector<std::string>& lin
     if (fd < 0) return false;
     bool ok = writeAll(fd, data);
     ok = ok && ::fchmod(fd, 0644) == 0;
-    ok = ok && ::fsync(fd) == 0;
+    ok = ok && (!g_sync || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(tmp.c_str());
@@ -161,6 +162,7 @@ bool writeTextLines(const std::string& path, const std::vector<std::string>& lin
 
 namespace testhooks {
 void setWriteFailAfter(long long bytes) { g_failAfter = bytes; }
+void setSyncWrites(bool sync) { g_sync = sync; }
 }  // namespace testhooks
 
 }  // namespace frb

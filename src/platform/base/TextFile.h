@@ -34,6 +34,9 @@ namespace testhooks {
 // Makes the next writes fail once this many bytes have gone out (negative:
 // never). Lets a test prove that a half-written file never replaces the old one.
 void setWriteFailAfter(long long bytes);
+// false: writes skip waiting for the disk (fsync) before the rename, so a
+// benchmark can tell what that wait costs. Never off in the game.
+void setSyncWrites(bool sync);
 }  // namespace testhooks
 
 }  // namespace frb
