@@ -127,6 +127,8 @@ std::string ErgebnisseBerechnen(GameState& g) {
 
 namespace league {
 
+void ergebnisseLaden(GameState& g) { g.ErgebnisseBerechnet = kFalse; }
+
 std::string ergebnisseAktivieren(GameState& g) {
     if (g.ErgebnisseBerechnet != 0) return {};
     std::string fehler = ErgebnisseBerechnen(g);

@@ -29,6 +29,9 @@ void spielSimulieren(GameState& g, int heim, int gast, Int16& toreHeim, Int16& t
 // (standings, form strings, result lines, previous places, motivation).
 void ergebnisBuchen(GameState& g, int heim, int gast, int toreHeim, int toreGast, int spieltag);
 
+// The results screen's load: the matchday is not computed yet.
+void ergebnisseLaden(GameState& g);
+
 // The results screen's first activation: computes the matchday unless
 // ErgebnisseBerechnet says it already has. Returns ErgebnisseBerechnen's text.
 std::string ergebnisseAktivieren(GameState& g);
