@@ -239,7 +239,7 @@ void ergebnisseWeiter(GameState& g) {
     setRound(g, g.PokalRunde + 1);
     g.PokalAusgelost = kFalse;
     g.PokalRundeAktiv = kFalse;
-    g.PokalTermin = static_cast<Int16>(g.PokalTermin + g.PokalAbstand);
+    countUp(g.PokalTermin, g.PokalAbstand);
 }
 
 void planLaden(GameState& g) {

@@ -156,7 +156,8 @@ void saisonabschlussBeenden(GameState& g) {
     }
     for (Bool16& m : g.MeldungGezeigt) m = kFalse;
     g.PokalReserveZahl = 0;
-    ++g.Saisonzaehler;
+    // The history keeps 51 seasons, the count goes on (and stops at its limit).
+    countUp(g.Saisonzaehler);
     g.AufAbstiegBerechnet = kFalse;
     g.SaisonkalenderPosition = 0;
 }
