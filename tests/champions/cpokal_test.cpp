@@ -254,6 +254,23 @@ TEST(CPokalBuchen, PointsFormGoalsAndPreviousPlace) {
     EXPECT_EQ(y.GruppenVorplatz, 3);
 }
 
+// The plan opens on the current round; once the final is played (round 14,
+// "over") it shows the final, and no round past 13 is ever left for a save.
+TEST(CPokalPlan, OpensOnARoundThePlanHas) {
+    struct Case {
+        int runde, gezeigt;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{6, 6}, Case{7, 7}, Case{13, 13}, Case{14, 13}}) {
+        SCOPED_TRACE(c.runde);
+        auto g = makeCupState(5);
+        g->CPokalRunde = static_cast<Int16>(c.runde);
+        cpokal::planLaden(*g);
+        EXPECT_EQ(g->CSpielplanRunde, c.gezeigt);
+        cpokal::planBlaettern(*g, +1);
+        EXPECT_LE(g->CSpielplanRunde, 13);
+    }
+}
+
 class CPokalSpieltag : public SeededRandom {
 protected:
     std::unique_ptr<GameState> g = makeCupState(5);
