@@ -279,11 +279,12 @@ protected:
         SeededRandom::SetUp();
         g->CPokalQualifiziert = kTrue;
         g->EPokalAktiv = kTrue;
-        // Sound kits, a calendar of champions league days and a set cup
-        // round, so the state passes through a save file unchanged.
+        // Sound kits, a calendar of the champions league's 13 days and a set
+        // cup round, so the state passes through a save file unchanged.
         g->PokalRundeGesetzt = true;
         g->LigaAktiv = kFalse;
         g->CPokalAktiv = kTrue;
+        g->SaisonkalenderLaenge = 13;
         for (int d = 1; d <= g->SaisonkalenderLaenge; ++d) g->Saisonkalender[d] = 4;
         for (int c = 1; c <= kClubCount; ++c) {
             g->Teams[c].Heimtrikot = 11;
