@@ -1,5 +1,6 @@
 #pragma once
 // The save game: the whole state of a running season, 17206 lines.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 namespace frb {
 
 constexpr int kSaveGameLines = 17206;
+// A save is some 100 KB. The reader refuses a larger file than this before
+// reading it into lines, and the writer refuses to write one.
+constexpr std::size_t kMaxSaveGameBytes = std::size_t{4} << 20;
 
 // Writes the save game to path; the old file of that name is replaced only
 // once the new one is complete. On failure *error (when given) says why.

@@ -586,6 +586,65 @@ TEST_F(SaveGameTest, StatesTheGameCannotUseAreRefused) {
     }
 }
 
+// A file far larger than any save, or of far more lines, is refused before
+// it is split into lines (junk of 100 MB once took seconds and gigabytes);
+// the state stays as it was.
+TEST_F(SaveGameTest, AFileFarLargerThanASaveIsRefusedUnread) {
+    struct Case {
+        const char* what;
+        std::size_t bytes;
+        char fill;  // 0: a sparse file of zero bytes
+        const char* messagePart;
+    };
+    const Case cases[] = {
+        {"junk one byte over the limit", kMaxSaveGameBytes + 1, 'x', "gr\u00f6\u00dfer als 4 MB"},
+        {"100 MB", std::size_t{100} << 20, 0, "gr\u00f6\u00dfer als 4 MB"},
+        {"empty lines up to the limit", kMaxSaveGameBytes, '\n', "mehr als 17206 Zeilen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file_);
+        if (c.fill == 0) {
+            std::ofstream(file_, std::ios::binary).close();
+            fs::resize_file(file_, c.bytes);
+        } else {
+            std::ofstream(file_, std::ios::binary) << std::string(c.bytes, c.fill);
+        }
+        ASSERT_EQ(fs::file_size(file_), c.bytes);
+        auto g = filled(75);
+        const auto before = saveGameLines(*g);
+        std::string err;
+        EXPECT_FALSE(SpielstandLesen(*g, file_, &err));
+        EXPECT_NE(err.find("Der Spielstand spiel.frb ist besch\u00e4digt: "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.messagePart), std::string::npos) << err;
+        EXPECT_EQ(saveGameLines(*g), before);
+    }
+}
+
+// The writer keeps to the reader's limit: a save of exactly the limit is
+// written and loads, one byte more is refused and leaves the old file.
+TEST_F(SaveGameTest, TheWriterKeepsToTheReadersSizeLimit) {
+    auto g = filled(81);
+    g->KarriereSpielername.clear();
+    std::size_t bytes = 0;
+    for (const std::string& line : saveGameLines(*g)) bytes += toCp1252(line).size() + 2;
+    // A name of millions of characters, as a text box would take it.
+    g->KarriereSpielername.assign(kMaxSaveGameBytes - bytes, 'x');
+    std::string err;
+    ASSERT_TRUE(SpielstandSchreiben(*g, file_, &err)) << err;
+    EXPECT_EQ(fs::file_size(file_), kMaxSaveGameBytes);
+    auto back = filled(82);
+    ASSERT_TRUE(SpielstandLesen(*back, file_, &err)) << err;
+    EXPECT_EQ(back->KarriereSpielername, g->KarriereSpielername);
+
+    const auto written = saveGameLines(*g);
+    g->KarriereSpielername += 'x';
+    EXPECT_FALSE(SpielstandSchreiben(*g, file_, &err));
+    EXPECT_EQ(err, "Der Spielstand spiel.frb w\u00e4re zu gro\u00df zum Laden.");
+    ASSERT_TRUE(SpielstandLesen(*back, file_, &err)) << err;
+    EXPECT_EQ(saveGameLines(*back), written) << "the old file stays";
+}
+
 TEST_F(SaveGameTest, AWriteThatFailsPartWayKeepsTheOldSave) {
     auto first = filled(31);
     auto second = filled(32);
