@@ -667,6 +667,11 @@ bool SpielstandLesen(GameState& g, const std::string& path, std::string* error) 
     g.LigaSpieltagAktiv = kFalse;
     g.PokalRundeAktiv = kFalse;
     g.EPokalRundeAktiv = kFalse;
+    // The new-draw marks belong to the game before as well: left standing,
+    // the hub would show "!" on a competition of the loaded game that is over.
+    g.PokalNeueAuslosung = kFalse;
+    g.EPokalNeueAuslosung = kFalse;
+    g.CPokalNeueAuslosung = kFalse;
     return true;
 }
 

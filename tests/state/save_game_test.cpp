@@ -299,6 +299,7 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
 
         auto dst = filled(seed + 100);  // different values everywhere, unsaved ones included
         dst->LigaSpieltagAktiv = dst->PokalRundeAktiv = dst->EPokalRundeAktiv = kTrue;
+        dst->PokalNeueAuslosung = dst->EPokalNeueAuslosung = dst->CPokalNeueAuslosung = kTrue;
         const auto before = std::make_unique<GameState>(*dst);
         dst->SpieldatenGeaendert = kTrue;
         ASSERT_TRUE(SpielstandLesen(*dst, file_, &err)) << err;
@@ -332,13 +333,16 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
         EXPECT_EQ(dst->AlphaBlending, before->AlphaBlending);
         EXPECT_EQ(dst->Level, before->Level);
         EXPECT_EQ(dst->TeaminfoTeam, before->TeaminfoTeam);
-        // ...except the days being played: a loaded game starts at the hub.
+        // ...except the days being played and the new-draw marks of the
+        // game before: a loaded game starts at the hub.
         EXPECT_EQ(dst->LigaSpieltagAktiv, kFalse);
         EXPECT_EQ(dst->PokalRundeAktiv, kFalse);
         EXPECT_EQ(dst->EPokalRundeAktiv, kFalse);
         EXPECT_EQ(dst->CPokalRundeAktiv, src->CPokalRundeAktiv) << "saved, so read as it is";
+        EXPECT_EQ(dst->PokalNeueAuslosung, kFalse);
+        EXPECT_EQ(dst->EPokalNeueAuslosung, kFalse);
+        EXPECT_EQ(dst->CPokalNeueAuslosung, kFalse);
         EXPECT_EQ(dst->SpielplanSpieltag, before->SpielplanSpieltag);
-        EXPECT_EQ(dst->PokalNeueAuslosung, before->PokalNeueAuslosung);
         EXPECT_EQ(dst->WechselBeendet, before->WechselBeendet);
         EXPECT_EQ(dst->AktuellesSpiel[1].Name, before->AktuellesSpiel[1].Name);
         EXPECT_EQ(dst->MessageText, before->MessageText);
