@@ -132,7 +132,7 @@ void check(const std::vector<std::string>& lines) {
     }
     if (g.EigenesTeam < 0 || g.EigenesTeam > 74) std::abort();
     if (g.SaisonkalenderPosition > g.SaisonkalenderLaenge || g.SaisonkalenderLaenge > 59) std::abort();
-    if (g.Saisonzaehler < 0 || g.Saisonzaehler > 50) std::abort();
+    if (g.Saisonzaehler < 0) std::abort();
     if (g.KarriereSpieler < 0 || g.KarriereSpieler > 222) std::abort();
     for (int j = 1; j <= 222; ++j)
         if (g.Spielerliste[j].Teamnummer < 1 || g.Spielerliste[j].Teamnummer > 74) std::abort();

@@ -539,7 +539,8 @@ bool takeAbortNotice(GameState& g) {
 // ---- plan screen ----
 
 void planLaden(GameState& g) {
-    g.CSpielplanRunde = g.CPokalRunde;
+    // Once the final is played (round 14) the plan shows the final, round 13.
+    g.CSpielplanRunde = static_cast<Int16>(std::min<int>(g.CPokalRunde, 13));
     g.CPokalErsteHaelfte = kTrue;
     g.CPokalNeueAuslosung = kFalse;
 }

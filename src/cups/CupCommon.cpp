@@ -66,15 +66,15 @@ int playChances(GameState& g, int chances, const Team& attack, const Team& defen
     for (int c = 0; c < chances; ++c) {
         const int shooter = side.Stuermer[slotOfRoll(roll(6))];
         Spieler* s = shooter >= 1 && shooter <= kStrikerCount ? &g.Spielerliste[shooter] : nullptr;
-        if (s) ++s->Chancen;
+        if (s) countUp(s->Chancen);
         g.AngriffsWert = attack.Offensive * 10 * Rnd();
         g.AbwehrWert = defence.Defensive * 10 * Rnd();
         const bool goal = g.AngriffsWert > g.AbwehrWert;
         if (goal) ++goals;
         if (!s) continue;  // a club short of strikers still has its chance
         if (goal) {
-            ++s->Gesamttore;
-            ++(s->*cupGoals);
+            countUp(s->Gesamttore);
+            countUp(s->*cupGoals);
         }
         s->Trefferquote = static_cast<double>(s->Gesamttore) / s->Chancen;
     }

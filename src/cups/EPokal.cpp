@@ -361,7 +361,8 @@ void ergebnisseWeiter(GameState& g) {
     // A cup ended early still passes its remaining days; it never goes past "over".
     g.EPokalRunde = static_cast<Int16>(std::min(g.EPokalRunde + 1, 10));
     g.EPokalRundeAktiv = kFalse;
-    g.EPokalTermin = static_cast<Int16>(g.EPokalTermin + g.EPokalAbstand);
+    // Never reset between seasons: it stops at its limit rather than wrap.
+    countUp(g.EPokalTermin, g.EPokalAbstand);
 }
 
 void planLaden(GameState& g) {

@@ -1,5 +1,6 @@
 #include "cups/Pokal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -236,10 +237,12 @@ cup::View ergebnisAnzeige(const GameState& g) {
 }
 
 void ergebnisseWeiter(GameState& g) {
-    setRound(g, g.PokalRunde + 1);
+    // A cup day after the final (an ended cup still passes its days) keeps
+    // the round at "over": a round 7 has no meaning and no save may hold it.
+    setRound(g, std::min(g.PokalRunde + 1, 6));
     g.PokalAusgelost = kFalse;
     g.PokalRundeAktiv = kFalse;
-    g.PokalTermin = static_cast<Int16>(g.PokalTermin + g.PokalAbstand);
+    countUp(g.PokalTermin, g.PokalAbstand);
 }
 
 void planLaden(GameState& g) {

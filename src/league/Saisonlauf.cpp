@@ -7,6 +7,7 @@
 #include "cups/EPokal.h"
 #include "cups/Pokal.h"
 #include "league/LigaText.h"
+#include "state/NumberFormat.h"
 
 namespace frb::saison {
 
@@ -110,7 +111,14 @@ bool halbzeitAnpassung(GameState& g) {
             t.Defensive -= 0.1;
             if (t.Offensive < 4.0) t.Offensive = 4.0;
             if (t.Defensive < 4.0) t.Defensive = 4.0;
+        } else {
+            continue;
         }
+        // 5.8 - 0.1 is 5.6999999999999993, which a save writes as 5.7 and
+        // reads back as 5.7000000000000002: kept at the value the save gives
+        // back, a loaded game compares ratings exactly as the running one.
+        t.Offensive = asWritten(t.Offensive);
+        t.Defensive = asWritten(t.Defensive);
     }
     g.StaerkeAngepasst = kTrue;
     return true;

@@ -74,7 +74,7 @@ bool ChanceScene::userPlays() const {
 void ChanceScene::open() {
     g_.BallX = kBallX;
     g_.BallY = kBallY;
-    if (Spieler* p = strikerRecord(g_, shooter_)) ++p->Chancen;
+    if (Spieler* p = strikerRecord(g_, shooter_)) countUp(p->Chancen);
     Szenenstatus = 0;
     g_.Zielrichtung = static_cast<Int16>(intOf(rnd32(), 2));
     Zielschritt = g_.Level * 0.1;
@@ -291,12 +291,12 @@ ShotOutcome ChanceScene::finish() {
     if (goal) {
         if (side_ == 1) ++g_.ToreTeam1; else ++g_.ToreTeam2;
         if (p && g_.Wettbewerb > 0) {
-            ++p->Gesamttore;
+            countUp(p->Gesamttore);
             switch (g_.Wettbewerb) {
-                case 1: ++p->Ligatore; break;
-                case 2: ++p->Pokaltore; break;
-                case 3: ++p->EPokaltore; break;
-                case 4: ++p->CPokaltore; break;
+                case 1: countUp(p->Ligatore); break;
+                case 2: countUp(p->Pokaltore); break;
+                case 3: countUp(p->EPokaltore); break;
+                case 4: countUp(p->CPokaltore); break;
                 default: break;
             }
         }

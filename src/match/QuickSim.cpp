@@ -15,10 +15,10 @@ Int16& goalsOf(GameState& g, int side) { return side == 1 ? g.ToreTeam1 : g.Tore
 // comes from Wettbewerb, never from a being-played flag left over.
 void bookCompetitionGoal(Spieler& p, int wettbewerb) {
     switch (wettbewerb) {
-        case 1: ++p.Ligatore; break;
-        case 2: ++p.Pokaltore; break;
-        case 3: ++p.EPokaltore; break;
-        case 4: ++p.CPokaltore; break;
+        case 1: countUp(p.Ligatore); break;
+        case 2: countUp(p.Pokaltore); break;
+        case 3: countUp(p.EPokaltore); break;
+        case 4: countUp(p.CPokaltore); break;
         default: break;
     }
 }
@@ -31,13 +31,13 @@ void playChance(GameState& g, MatchScreenVars& v, int side, int minute) {
     int other = 3 - side;
     int slot = nextStrikerSlot(g, slotVar(v, side));
     Spieler* p = strikerRecord(g, strikerOf(g, side, slot));
-    if (p) ++p->Chancen;
+    if (p) countUp(p->Chancen);
     double a = roundHalfEven(rnd32() * g.AktuellesSpiel[side].Offensive);
     double d = roundHalfEven(rnd32() * g.AktuellesSpiel[other].Defensive);
     if (a > d) {
         ++goalsOf(g, side);
         if (p) {
-            ++p->Gesamttore;  // in every match, friendlies too
+            countUp(p->Gesamttore);  // in every match, friendlies too
             bookCompetitionGoal(*p, g.Wettbewerb);
         }
         addGoalLine(g, goalLine(minute, g.ToreTeam1, g.ToreTeam2, p ? p->Name : std::string()));
@@ -51,8 +51,8 @@ void scoreDecider(GameState& g, MatchScreenVars& v) {
     int slot = nextStrikerSlot(g, slotVar(v, side));
     Spieler* p = strikerRecord(g, strikerOf(g, side, slot));
     if (p) {
-        ++p->Chancen;
-        ++p->Gesamttore;
+        countUp(p->Chancen);
+        countUp(p->Gesamttore);
         bookCompetitionGoal(*p, g.Wettbewerb);
     }
     addGoalLine(g, deciderGoalLine(g.ToreTeam1, g.ToreTeam2, p ? p->Name : std::string()));

@@ -8,6 +8,7 @@
 #include "platform/base/Random.h"
 #include "season/Saisonziel.h"
 #include "season/SiegerWahl.h"
+#include "state/NumberFormat.h"
 
 namespace frb::saison {
 
@@ -108,7 +109,12 @@ void staerkenAnpassen(GameState& g) {
             t.Offensive -= 0.1, t.Defensive -= 0.1;
             if (t.Offensive < 4.0) t.Offensive = 4.0;
             if (t.Defensive < 4.0) t.Defensive = 4.0;
+        } else {
+            continue;
         }
+        // Kept at the value a save gives back (see halbzeitAnpassung).
+        t.Offensive = asWritten(t.Offensive);
+        t.Defensive = asWritten(t.Defensive);
     }
 }
 
@@ -156,7 +162,8 @@ void saisonabschlussBeenden(GameState& g) {
     }
     for (Bool16& m : g.MeldungGezeigt) m = kFalse;
     g.PokalReserveZahl = 0;
-    ++g.Saisonzaehler;
+    // The history keeps 51 seasons, the count goes on (and stops at its limit).
+    countUp(g.Saisonzaehler);
     g.AufAbstiegBerechnet = kFalse;
     g.SaisonkalenderPosition = 0;
 }

@@ -36,6 +36,8 @@ void sichern(GameState& g, const Autosave& autosave) {
 std::string ligaSpieltag(GameState& g, const std::string& ordner, const Autosave& autosave) {
     if (std::string fehler = SpielplanSpielen(g, ordner); !fehler.empty()) return fehler;
     schnellSpielen(g);
+    // Without the load a league day after a league day would find its
+    // matchday counted as computed and book nothing.
     league::ergebnisseLaden(g);
     if (std::string fehler = league::ergebnisseAktivieren(g); !fehler.empty()) return fehler;
     league::ergebnisseWeiter(g);

@@ -80,6 +80,8 @@ std::string blankLed(double v) {
 std::string wholeLine(long long v) { return blankLed(v) + " "; }
 std::string fractionLine(double v) { return blankLed(v) + " "; }
 
+double asWritten(double v) { return std::isfinite(v) ? valueOf(fractionLine(v)) : v; }
+
 double valueOf(std::string_view line) { return leadingNumber(line).value_or(0.0); }
 
 std::optional<double> leadingNumber(std::string_view line) {

@@ -15,6 +15,9 @@ std::string blankLed(long long v);
 // The forms of the team file and the save game: blank-led, then one blank.
 std::string wholeLine(long long v);
 std::string fractionLine(double v);
+// The value that the fraction line of v reads back as. A value kept at it
+// (a rating after a step of 0.1, say) comes back from a save unchanged.
+double asWritten(double v);
 
 // The value rule: leading blanks skipped, the number at the start taken with
 // "." as the decimal point, the rest ignored; no number gives 0.

@@ -11,6 +11,14 @@ using Bool16 = std::int16_t;  // -1 true, 0 false
 constexpr Bool16 kTrue = -1;
 constexpr Bool16 kFalse = 0;
 
+// Adds to a counter that grows in play (a striker's chances and goals, the
+// season count): at the 16-bit limits it stops instead of wrapping round to
+// a value no save game could hold.
+inline void countUp(Int16& v, int by = 1) {
+    const int sum = v + by;
+    v = static_cast<Int16>(sum > 32767 ? 32767 : sum < -32768 ? -32768 : sum);
+}
+
 struct Team {
     std::string Name;
     double Offensive = 0;

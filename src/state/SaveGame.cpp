@@ -1,8 +1,10 @@
 #include "state/SaveGame.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "league/AufAbstieg.h"
@@ -18,6 +20,11 @@ constexpr int kAny16Lo = -32768;
 constexpr int kAny16Hi = 32767;
 constexpr double kAnyLo = -std::numeric_limits<double>::max();
 constexpr double kAnyHi = std::numeric_limits<double>::max();
+// What a season can put in a table: 34 matchdays at most, three points a
+// win; six group matchdays.
+constexpr int kMaxMatchdays = 34;
+constexpr int kMaxPoints = 3 * kMaxMatchdays;
+constexpr int kGroupMatchdays = 6;
 
 // One walk over the file's layout, shared by the writer and the reader so the
 // two can never disagree on the order. G is GameState or const GameState.
@@ -28,267 +35,268 @@ void layout(IO& io, G& g) {
     // A: clubs 1..74
     for (int k = 1; k <= kClubCount; ++k) {
         auto& t = g.Teams[k];
-        io.text(t.Name);
-        io.frac(t.Offensive, 0, kMaxRating);
-        io.frac(t.Defensive, 0, kMaxRating);
-        io.whole(t.Heimtrikot, 11, 66);
-        io.whole(t.Auswaertstrikot, 11, 66);
-        io.text(t.Wappen);
-        io.whole(t.Listenplatz, 0, kClubCount);
-        io.text(t.Verlauf);
-        io.whole(t.Liga, 0, 2);
-        io.yesno(t.Absteiger);
-        io.yesno(t.Aufsteiger);
-        io.whole(t.Platz, 0, 18);
-        io.whole(t.Vorplatz, 0, 18);
-        io.whole(t.Punkte);
-        io.whole(t.Tore);
-        io.whole(t.Gegentore);
-        io.whole(t.Tordifferenz);
-        io.whole(t.Siege);
-        io.whole(t.Niederlagen);
-        io.whole(t.Unentschieden);
-        io.yesno(t.ImPokal);
-        io.yesno(t.PokalGelost);
-        io.yesno(t.ImEPokal);
-        io.yesno(t.EPokalGelost);
-        io.yesno(t.EPokalStartrecht);
-        io.yesno(t.Meister);
-        io.yesno(t.Pokalsieger);
-        io.yesno(t.EPokalsieger);
-        io.yesno(t.CPokalsieger);
-        io.whole(t.Saisonziel, 0, 18);
-        io.whole(t.Motivation);
-        io.yesno(t.ImCPokal);
-        io.whole(t.CPokalLosnummer, 0, 32);
-        io.whole(t.GruppenPlatz, 0, 4);
-        io.whole(t.GruppenVorplatz, 0, 4);
-        io.whole(t.GruppenPunkte);
-        io.whole(t.GruppenTore);
-        io.whole(t.GruppenGegentore);
-        io.whole(t.GruppenTordifferenz);
-        io.whole(t.GruppenSiege);
-        io.whole(t.GruppenNiederlagen);
-        io.whole(t.GruppenUnentschieden);
-        io.text(t.GruppenVerlauf);
-        io.whole(t.Gruppe, 0, 8);
-        io.whole(t.Gruppenposition, 0, 4);
-        io.yesno(t.CPokalGelost);
-        io.yesno(t.CPokalStartrecht);
-        io.whole(t.AuswaertsPlatz, 0, 18);
-        io.whole(t.AuswaertsVorplatz, 0, 18);
-        io.whole(t.AuswaertsPunkte);
-        io.whole(t.AuswaertsTore);
-        io.whole(t.AuswaertsGegentore);
-        io.whole(t.AuswaertsTordifferenz);
-        io.whole(t.AuswaertsSiege);
-        io.whole(t.AuswaertsNiederlagen);
-        io.whole(t.AuswaertsUnentschieden);
-        io.text(t.AuswaertsVerlauf);
-        io.whole(t.HeimPlatz, 0, 18);
-        io.whole(t.HeimVorplatz, 0, 18);
-        io.whole(t.HeimPunkte);
-        io.whole(t.HeimTore);
-        io.whole(t.HeimGegentore);
-        io.whole(t.HeimTordifferenz);
-        io.whole(t.HeimSiege);
-        io.whole(t.HeimNiederlagen);
-        io.whole(t.HeimUnentschieden);
-        io.text(t.HeimVerlauf);
+        io.text(t.Name, "Team.Name");
+        io.frac(t.Offensive, "Team.Offensive", 0, kMaxRating);
+        io.frac(t.Defensive, "Team.Defensive", 0, kMaxRating);
+        io.whole(t.Heimtrikot, "Team.Heimtrikot", 11, 66);
+        io.whole(t.Auswaertstrikot, "Team.Auswaertstrikot", 11, 66);
+        io.text(t.Wappen, "Team.Wappen");
+        io.whole(t.Listenplatz, "Team.Listenplatz", 0, kClubCount);
+        io.text(t.Verlauf, "Team.Verlauf");
+        io.whole(t.Liga, "Team.Liga", 0, 2);
+        io.yesno(t.Absteiger, "Team.Absteiger");
+        io.yesno(t.Aufsteiger, "Team.Aufsteiger");
+        io.whole(t.Platz, "Team.Platz", 0, 18);
+        io.whole(t.Vorplatz, "Team.Vorplatz", 0, 18);
+        io.whole(t.Punkte, "Team.Punkte", 0, kMaxPoints);
+        io.whole(t.Tore, "Team.Tore", 0, kAny16Hi);
+        io.whole(t.Gegentore, "Team.Gegentore", 0, kAny16Hi);
+        io.whole(t.Tordifferenz, "Team.Tordifferenz");
+        io.whole(t.Siege, "Team.Siege", 0, kMaxMatchdays);
+        io.whole(t.Niederlagen, "Team.Niederlagen", 0, kMaxMatchdays);
+        io.whole(t.Unentschieden, "Team.Unentschieden", 0, kMaxMatchdays);
+        io.yesno(t.ImPokal, "Team.ImPokal");
+        io.yesno(t.PokalGelost, "Team.PokalGelost");
+        io.yesno(t.ImEPokal, "Team.ImEPokal");
+        io.yesno(t.EPokalGelost, "Team.EPokalGelost");
+        io.yesno(t.EPokalStartrecht, "Team.EPokalStartrecht");
+        io.yesno(t.Meister, "Team.Meister");
+        io.yesno(t.Pokalsieger, "Team.Pokalsieger");
+        io.yesno(t.EPokalsieger, "Team.EPokalsieger");
+        io.yesno(t.CPokalsieger, "Team.CPokalsieger");
+        io.whole(t.Saisonziel, "Team.Saisonziel", 0, 18);
+        io.whole(t.Motivation, "Team.Motivation", 0, 100);
+        io.yesno(t.ImCPokal, "Team.ImCPokal");
+        io.whole(t.CPokalLosnummer, "Team.CPokalLosnummer", 0, 32);
+        io.whole(t.GruppenPlatz, "Team.GruppenPlatz", 0, 4);
+        io.whole(t.GruppenVorplatz, "Team.GruppenVorplatz", 0, 4);
+        io.whole(t.GruppenPunkte, "Team.GruppenPunkte", 0, 3 * kGroupMatchdays);
+        io.whole(t.GruppenTore, "Team.GruppenTore", 0, kAny16Hi);
+        io.whole(t.GruppenGegentore, "Team.GruppenGegentore", 0, kAny16Hi);
+        io.whole(t.GruppenTordifferenz, "Team.GruppenTordifferenz");
+        io.whole(t.GruppenSiege, "Team.GruppenSiege", 0, kGroupMatchdays);
+        io.whole(t.GruppenNiederlagen, "Team.GruppenNiederlagen", 0, kGroupMatchdays);
+        io.whole(t.GruppenUnentschieden, "Team.GruppenUnentschieden", 0, kGroupMatchdays);
+        io.text(t.GruppenVerlauf, "Team.GruppenVerlauf");
+        io.whole(t.Gruppe, "Team.Gruppe", 0, 8);
+        io.whole(t.Gruppenposition, "Team.Gruppenposition", 0, 4);
+        io.yesno(t.CPokalGelost, "Team.CPokalGelost");
+        io.yesno(t.CPokalStartrecht, "Team.CPokalStartrecht");
+        io.whole(t.AuswaertsPlatz, "Team.AuswaertsPlatz", 0, 18);
+        io.whole(t.AuswaertsVorplatz, "Team.AuswaertsVorplatz", 0, 18);
+        io.whole(t.AuswaertsPunkte, "Team.AuswaertsPunkte", 0, kMaxPoints);
+        io.whole(t.AuswaertsTore, "Team.AuswaertsTore", 0, kAny16Hi);
+        io.whole(t.AuswaertsGegentore, "Team.AuswaertsGegentore", 0, kAny16Hi);
+        io.whole(t.AuswaertsTordifferenz, "Team.AuswaertsTordifferenz");
+        io.whole(t.AuswaertsSiege, "Team.AuswaertsSiege", 0, kMaxMatchdays);
+        io.whole(t.AuswaertsNiederlagen, "Team.AuswaertsNiederlagen", 0, kMaxMatchdays);
+        io.whole(t.AuswaertsUnentschieden, "Team.AuswaertsUnentschieden", 0, kMaxMatchdays);
+        io.text(t.AuswaertsVerlauf, "Team.AuswaertsVerlauf");
+        io.whole(t.HeimPlatz, "Team.HeimPlatz", 0, 18);
+        io.whole(t.HeimVorplatz, "Team.HeimVorplatz", 0, 18);
+        io.whole(t.HeimPunkte, "Team.HeimPunkte", 0, kMaxPoints);
+        io.whole(t.HeimTore, "Team.HeimTore", 0, kAny16Hi);
+        io.whole(t.HeimGegentore, "Team.HeimGegentore", 0, kAny16Hi);
+        io.whole(t.HeimTordifferenz, "Team.HeimTordifferenz");
+        io.whole(t.HeimSiege, "Team.HeimSiege", 0, kMaxMatchdays);
+        io.whole(t.HeimNiederlagen, "Team.HeimNiederlagen", 0, kMaxMatchdays);
+        io.whole(t.HeimUnentschieden, "Team.HeimUnentschieden", 0, kMaxMatchdays);
+        io.text(t.HeimVerlauf, "Team.HeimVerlauf");
     }
     // B: season options
-    io.text(g.Saisonname);
-    io.yesno(g.LigaAktiv);
-    io.yesno(g.PokalAktiv);
-    io.yesno(g.EPokalAktiv);
-    io.whole(g.AnzahlTeams, 0, 18);
-    io.whole(g.AnzahlRunden, 0, 2);
-    io.whole(g.AnzahlSpieltage, 0, 34);
-    io.whole(g.LigaAbstand);
-    io.whole(g.SaisonkalenderLaenge, 0, 59);
-    io.whole(g.SaisonkalenderPosition, 0, 59);
-    io.whole(g.EigenesTeam, 0, kClubCount);
-    io.whole(g.EigeneSchluesselzahl, 0, 18);
+    io.text(g.Saisonname, "Saisonname");
+    io.yesno(g.LigaAktiv, "LigaAktiv");
+    io.yesno(g.PokalAktiv, "PokalAktiv");
+    io.yesno(g.EPokalAktiv, "EPokalAktiv");
+    io.whole(g.AnzahlTeams, "AnzahlTeams", 0, 18);
+    io.whole(g.AnzahlRunden, "AnzahlRunden", 0, 2);
+    io.whole(g.AnzahlSpieltage, "AnzahlSpieltage", 0, 34);
+    io.whole(g.LigaAbstand, "LigaAbstand");
+    io.whole(g.SaisonkalenderLaenge, "SaisonkalenderLaenge", 0, 59);
+    io.whole(g.SaisonkalenderPosition, "SaisonkalenderPosition", 0, 59);
+    io.whole(g.EigenesTeam, "EigenesTeam", 0, kClubCount);
+    io.whole(g.EigeneSchluesselzahl, "EigeneSchluesselzahl", 0, 18);
     // C
     for (int i = 0; i <= 18; ++i)
         for (int j = 1; j <= 2; ++j) {
-            io.whole(g.LigaPaarungen[i][j], 0, 18);
-            io.whole(g.Spieltagstore[i][j]);
+            io.whole(g.LigaPaarungen[i][j], "LigaPaarungen", 0, 18);
+            io.whole(g.Spieltagstore[i][j], "Spieltagstore");
         }
     // D
     for (int m = 1; m <= 34; ++m)
         for (int i = 1; i <= 18; ++i)
-            for (int s = 1; s <= 2; ++s) io.whole(g.Ligaergebnisse[m][i][s]);
+            for (int s = 1; s <= 2; ++s) io.whole(g.Ligaergebnisse[m][i][s], "Ligaergebnisse");
     // E
-    io.whole(g.LigaSpieltag, 0, 34);
-    io.text(g.Spielplanzeile);
+    io.whole(g.LigaSpieltag, "LigaSpieltag", 0, 34);
+    io.text(g.Spielplanzeile, "Spielplanzeile");
     // F: clubs 0..36 only; the foreign clubs play no league
     for (int k = 0; k <= 36; ++k)
         for (int m = 1; m <= 34; ++m) {
-            io.text(g.Teams[k].Ergebniszeilen[m]);
-            io.whole(g.Teams[k].Platzverlauf[m], 0, 18);
+            io.text(g.Teams[k].Ergebniszeilen[m], "Team.Ergebniszeilen");
+            io.whole(g.Teams[k].Platzverlauf[m], "Team.Platzverlauf", 0, 18);
         }
     // G: national cup
     io.pokalRunde(g);
     io.reserveClub(g.PokalReserveZahl);
-    io.text(g.PokalReserveText);
-    io.whole(g.PokalTermin);
-    io.yesno(g.PokalAusgelost);
-    io.yesno(g.PokalErsteHaelfte);
-    io.whole(g.PokalAbstand);
-    io.yesno(g.PokalBeendet);
+    io.text(g.PokalReserveText, "PokalReserveText");
+    io.whole(g.PokalTermin, "PokalTermin");
+    io.yesno(g.PokalAusgelost, "PokalAusgelost");
+    io.yesno(g.PokalErsteHaelfte, "PokalErsteHaelfte");
+    io.whole(g.PokalAbstand, "PokalAbstand");
+    io.yesno(g.PokalBeendet, "PokalBeendet");
     // H, I, J
     for (int t = 0; t <= 16; ++t)
-        for (int s = 1; s <= 2; ++s) io.whole(g.PokalPaarungen[t][s], 0, kClubCount);
+        for (int s = 1; s <= 2; ++s) io.whole(g.PokalPaarungen[t][s], "PokalPaarungen", 0, kClubCount);
     for (int i = 0; i <= 18; ++i)
-        for (int s = 1; s <= 2; ++s) io.whole(g.PokalReserveA[i][s]);
+        for (int s = 1; s <= 2; ++s) io.whole(g.PokalReserveA[i][s], "PokalReserveA");
     for (int m = 1; m <= 34; ++m)
         for (int i = 1; i <= 18; ++i)
-            for (int s = 1; s <= 2; ++s) io.whole(g.PokalReserveB[m][i][s]);
+            for (int s = 1; s <= 2; ++s) io.whole(g.PokalReserveB[m][i][s], "PokalReserveB");
     // K
     for (int r = 1; r <= 5; ++r)
         for (int t = 1; t <= 16; ++t) {
-            io.text(g.PokalHeimteams[r][t]);
-            io.text(g.PokalGastteams[r][t]);
-            io.whole(g.PokalHeimtore[r][t]);
-            io.whole(g.PokalGasttore[r][t]);
+            io.text(g.PokalHeimteams[r][t], "PokalHeimteams");
+            io.text(g.PokalGastteams[r][t], "PokalGastteams");
+            io.whole(g.PokalHeimtore[r][t], "PokalHeimtore");
+            io.whole(g.PokalGasttore[r][t], "PokalGasttore");
         }
     // L: European cup
-    io.whole(g.EPokalRunde, 0, 10);
-    io.text(g.EPokalReserveText);
-    io.whole(g.EPokalTermin);
-    io.yesno(g.EPokalAusgelost);
-    io.yesno(g.EPokalErsteHaelfte);
-    io.whole(g.EPokalAbstand);
-    io.whole(g.EPokalPlaetze, 0, 3);
-    io.yesno(g.EPokalBeendet);
+    io.whole(g.EPokalRunde, "EPokalRunde", 0, 10);
+    io.text(g.EPokalReserveText, "EPokalReserveText");
+    io.whole(g.EPokalTermin, "EPokalTermin");
+    io.yesno(g.EPokalAusgelost, "EPokalAusgelost");
+    io.yesno(g.EPokalErsteHaelfte, "EPokalErsteHaelfte");
+    io.whole(g.EPokalAbstand, "EPokalAbstand");
+    io.whole(g.EPokalPlaetze, "EPokalPlaetze", 0, 3);
+    io.yesno(g.EPokalBeendet, "EPokalBeendet");
     // M, N, O
     for (int t = 0; t <= 16; ++t)
-        for (int s = 1; s <= 2; ++s) io.whole(g.EPokalPaarungen[t][s], 0, kClubCount);
+        for (int s = 1; s <= 2; ++s) io.whole(g.EPokalPaarungen[t][s], "EPokalPaarungen", 0, kClubCount);
     for (int i = 0; i <= 18; ++i)
-        for (int s = 1; s <= 2; ++s) io.whole(g.EPokalReserveA[i][s]);
+        for (int s = 1; s <= 2; ++s) io.whole(g.EPokalReserveA[i][s], "EPokalReserveA");
     for (int m = 1; m <= 34; ++m)
         for (int i = 1; i <= 18; ++i)
-            for (int s = 1; s <= 2; ++s) io.whole(g.EPokalReserveB[m][i][s]);
+            for (int s = 1; s <= 2; ++s) io.whole(g.EPokalReserveB[m][i][s], "EPokalReserveB");
     // P
     for (int r = 1; r <= 9; ++r)
         for (int t = 1; t <= 16; ++t) {
-            io.text(g.EPokalHeimteams[r][t]);
-            io.text(g.EPokalGastteams[r][t]);
-            io.whole(g.EPokalHeimtore[r][t]);
-            io.whole(g.EPokalGasttore[r][t]);
+            io.text(g.EPokalHeimteams[r][t], "EPokalHeimteams");
+            io.text(g.EPokalGastteams[r][t], "EPokalGastteams");
+            io.whole(g.EPokalHeimtore[r][t], "EPokalHeimtore");
+            io.whole(g.EPokalGasttore[r][t], "EPokalGasttore");
         }
     // Q
-    io.yesno(g.PflichtspielGespielt);
-    io.whole(g.AnzahlLigen, 0, 2);
-    io.whole(g.EigeneLiga, 0, 2);
-    io.whole(g.AnzahlAufAbsteiger, 0, 4);
+    io.yesno(g.PflichtspielGespielt, "PflichtspielGespielt");
+    io.whole(g.AnzahlLigen, "AnzahlLigen", 0, 2);
+    io.whole(g.EigeneLiga, "EigeneLiga", 0, 2);
+    io.whole(g.AnzahlAufAbsteiger, "AnzahlAufAbsteiger", 0, 4);
     // R, S, T
-    for (int d = 0; d <= 61; ++d) io.whole(g.Saisonkalender[d], 0, 4);
-    for (int k = 1; k <= 18; ++k) io.whole(g.Ligateams[k], 0, kClubCount);
+    for (int d = 0; d <= 61; ++d) io.whole(g.Saisonkalender[d], "Saisonkalender", 0, 4);
+    for (int k = 1; k <= 18; ++k) io.whole(g.Ligateams[k], "Ligateams", 0, kClubCount);
     for (int gr = 1; gr <= 8; ++gr)
-        for (int p = 1; p <= 4; ++p) io.whole(g.CPokalGruppen[gr][p], 0, kClubCount);
+        for (int p = 1; p <= 4; ++p) io.whole(g.CPokalGruppen[gr][p], "CPokalGruppen", 0, kClubCount);
     // U: goals before names here
     for (int r = 1; r <= 13; ++r)
         for (int k = 1; k <= 16; ++k) {
-            io.whole(g.CPokalHeimtore[r][k]);
-            io.whole(g.CPokalGasttore[r][k]);
-            io.text(g.CPokalHeimteams[r][k]);
-            io.text(g.CPokalGastteams[r][k]);
+            io.whole(g.CPokalHeimtore[r][k], "CPokalHeimtore");
+            io.whole(g.CPokalGasttore[r][k], "CPokalGasttore");
+            io.text(g.CPokalHeimteams[r][k], "CPokalHeimteams");
+            io.text(g.CPokalGastteams[r][k], "CPokalGastteams");
         }
     // V
     for (int k = 0; k <= 16; ++k)
-        for (int s = 1; s <= 2; ++s) io.whole(g.CPokalPaarungen[k][s], 0, kClubCount);
+        for (int s = 1; s <= 2; ++s) io.whole(g.CPokalPaarungen[k][s], "CPokalPaarungen", 0, kClubCount);
     // W: champions league
-    io.yesno(g.CPokalAktiv);
-    io.yesno(g.CPokalAusgelost);
-    io.whole(g.CTabelleGruppe, 0, 8);
-    io.whole(g.CPokalPlaetze, 0, 3);
-    io.whole(g.CPokalRunde, 0, 14);
-    io.yesno(g.CPokalErsteHaelfte);
-    io.yesno(g.CPokalRundeAktiv);
-    io.whole(g.CSpielplanRunde, 0, 13);
-    io.yesno(g.CPokalBeendet);
-    io.yesno(g.CPokalQualifiziert);
+    io.yesno(g.CPokalAktiv, "CPokalAktiv");
+    io.yesno(g.CPokalAusgelost, "CPokalAusgelost");
+    io.whole(g.CTabelleGruppe, "CTabelleGruppe", 0, 8);
+    io.whole(g.CPokalPlaetze, "CPokalPlaetze", 0, 3);
+    io.whole(g.CPokalRunde, "CPokalRunde", 0, 14);
+    io.yesno(g.CPokalErsteHaelfte, "CPokalErsteHaelfte");
+    io.yesno(g.CPokalRundeAktiv, "CPokalRundeAktiv");
+    io.whole(g.CSpielplanRunde, "CSpielplanRunde", 0, 13);
+    io.yesno(g.CPokalBeendet, "CPokalBeendet");
+    io.yesno(g.CPokalQualifiziert, "CPokalQualifiziert");
     // X: strikers 0..222
     for (int j = 0; j <= kStrikerCount; ++j) {
         auto& s = g.Spielerliste[j];
-        io.whole(s.Chancen, 0, kAny16Hi);
-        io.whole(s.Reservezaehler);
-        io.text(s.Name);
-        io.whole(s.Zusatzwert);
-        io.whole(s.Rang, 0, kStrikerCount + 1);
+        io.whole(s.Chancen, "Spieler.Chancen", 0, kAny16Hi);
+        io.whole(s.Reservezaehler, "Spieler.Reservezaehler");
+        io.text(s.Name, "Spieler.Name");
+        io.whole(s.Zusatzwert, "Spieler.Zusatzwert");
+        io.whole(s.Rang, "Spieler.Rang", 0, kStrikerCount + 1);
         // Record 0 is the club change's buffer and may be empty.
-        io.whole(s.Teamnummer, j == 0 ? 0 : 1, kClubCount);
-        io.whole(s.Gesamttore, 0, kAny16Hi);
-        io.whole(s.CPokaltore);
-        io.whole(s.EPokaltore);
-        io.whole(s.Pokaltore);
-        io.whole(s.Ligatore);
-        io.whole(s.Stuermernummer, 0, 3);
+        io.whole(s.Teamnummer, "Spieler.Teamnummer", j == 0 ? 0 : 1, kClubCount);
+        io.whole(s.Gesamttore, "Spieler.Gesamttore", 0, kAny16Hi);
+        io.whole(s.CPokaltore, "Spieler.CPokaltore", 0, kAny16Hi);
+        io.whole(s.EPokaltore, "Spieler.EPokaltore", 0, kAny16Hi);
+        io.whole(s.Pokaltore, "Spieler.Pokaltore", 0, kAny16Hi);
+        io.whole(s.Ligatore, "Spieler.Ligatore", 0, kAny16Hi);
+        io.whole(s.Stuermernummer, "Spieler.Stuermernummer", 0, 3);
         // Goals over chances: never negative, and never more than the goals
         // a striker can have, so the scorer table can always convert it.
-        io.frac(s.Trefferquote, 0, kAny16Hi);
+        io.frac(s.Trefferquote, "Spieler.Trefferquote", 0, kAny16Hi);
         io.strikerDone(s);
     }
     // Y: career and reserve values
-    io.yesno(g.KarriereModus);
-    io.text(g.KarriereSpielername);
-    io.whole(g.KarriereStuermerNr, 0, 3);
-    io.whole(g.KarriereSpieler, 0, kStrikerCount);
-    io.yesno(g.StaerkeAngepasst);
-    io.yesno(g.ReserveMerker2);
-    io.whole(g.Saisonzaehler, 0, 50);
-    io.yesno(g.ReserveMerker1);
-    io.text(g.PokalErreicht);
-    io.text(g.EPokalErreicht);
-    io.text(g.CPokalErreicht);
+    io.yesno(g.KarriereModus, "KarriereModus");
+    io.text(g.KarriereSpielername, "KarriereSpielername");
+    io.whole(g.KarriereStuermerNr, "KarriereStuermerNr", 0, 3);
+    io.whole(g.KarriereSpieler, "KarriereSpieler", 0, kStrikerCount);
+    io.yesno(g.StaerkeAngepasst, "StaerkeAngepasst");
+    io.yesno(g.ReserveMerker2, "ReserveMerker2");
+    // Only the first 51 seasons have a history record; the count goes on.
+    io.whole(g.Saisonzaehler, "Saisonzaehler", 0, kAny16Hi);
+    io.yesno(g.ReserveMerker1, "ReserveMerker1");
+    io.text(g.PokalErreicht, "PokalErreicht");
+    io.text(g.EPokalErreicht, "EPokalErreicht");
+    io.text(g.CPokalErreicht, "CPokalErreicht");
     // Z: history 0..50
     for (int h = 0; h <= 50; ++h) {
         auto& c = g.Chronik[h];
-        io.whole(c.Karrierechancen);
-        io.whole(c.Jahr);
-        io.whole(c.Stuermerplatz, 0, 3);
-        io.whole(c.Vereinsliga, 0, 2);
-        io.whole(c.Endplatz, 0, 18);
-        io.yesno(c.CPokaltitel);
-        io.yesno(c.EPokaltitel);
-        io.yesno(c.Pokaltitel);
-        io.yesno(c.Meistertitel);
-        io.whole(c.Karrieretore);
-        io.yesno(c.CPokaltorschuetzenkoenig);
-        io.yesno(c.EPokaltorschuetzenkoenig);
-        io.yesno(c.Pokaltorschuetzenkoenig);
-        io.yesno(c.Ligatorschuetzenkoenig);
-        io.text(c.Verein);
-        io.whole(c.Vereinsnummer, 0, kClubCount);
-        io.text(c.Pokalabschneiden);
-        io.text(c.EPokalabschneiden);
-        io.text(c.CPokalabschneiden);
+        io.whole(c.Karrierechancen, "Saisonhistorie.Karrierechancen");
+        io.whole(c.Jahr, "Saisonhistorie.Jahr");
+        io.whole(c.Stuermerplatz, "Saisonhistorie.Stuermerplatz", 0, 3);
+        io.whole(c.Vereinsliga, "Saisonhistorie.Vereinsliga", 0, 2);
+        io.whole(c.Endplatz, "Saisonhistorie.Endplatz", 0, 18);
+        io.yesno(c.CPokaltitel, "Saisonhistorie.CPokaltitel");
+        io.yesno(c.EPokaltitel, "Saisonhistorie.EPokaltitel");
+        io.yesno(c.Pokaltitel, "Saisonhistorie.Pokaltitel");
+        io.yesno(c.Meistertitel, "Saisonhistorie.Meistertitel");
+        io.whole(c.Karrieretore, "Saisonhistorie.Karrieretore");
+        io.yesno(c.CPokaltorschuetzenkoenig, "Saisonhistorie.CPokaltorschuetzenkoenig");
+        io.yesno(c.EPokaltorschuetzenkoenig, "Saisonhistorie.EPokaltorschuetzenkoenig");
+        io.yesno(c.Pokaltorschuetzenkoenig, "Saisonhistorie.Pokaltorschuetzenkoenig");
+        io.yesno(c.Ligatorschuetzenkoenig, "Saisonhistorie.Ligatorschuetzenkoenig");
+        io.text(c.Verein, "Saisonhistorie.Verein");
+        io.whole(c.Vereinsnummer, "Saisonhistorie.Vereinsnummer", 0, kClubCount);
+        io.text(c.Pokalabschneiden, "Saisonhistorie.Pokalabschneiden");
+        io.text(c.EPokalabschneiden, "Saisonhistorie.EPokalabschneiden");
+        io.text(c.CPokalabschneiden, "Saisonhistorie.CPokalabschneiden");
     }
     // AA, AB
-    for (int k = 0; k <= 6; ++k) io.yesno(g.MeldungGezeigt[k]);
-    for (int k = 1; k <= 36; ++k) io.text(g.Teams[k].Saisonmarke);
+    for (int k = 0; k <= 6; ++k) io.yesno(g.MeldungGezeigt[k], "MeldungGezeigt");
+    for (int k = 1; k <= 36; ++k) io.text(g.Teams[k].Saisonmarke, "Team.Saisonmarke");
 }
 
 struct Writer {
     std::vector<std::string> lines;
     // A line break inside a text would shift every later line and make the
     // whole file unreadable; it is kept as a blank.
-    void text(const std::string& s) {
+    void text(const std::string& s, const char*) {
         std::string line = s;
         for (char& c : line)
             if (c == '\r' || c == '\n') c = ' ';
         lines.push_back(std::move(line));
     }
-    void whole(const Int16& v, int = 0, int = 0) { lines.push_back(wholeLine(v)); }
-    void frac(const double& v, double = 0, double = 0) { lines.push_back(fractionLine(v)); }
-    void yesno(const Bool16& v) { lines.push_back(v != 0 ? "True" : "False"); }
+    void whole(const Int16& v, const char*, int = 0, int = 0) { lines.push_back(wholeLine(v)); }
+    void frac(const double& v, const char*, double = 0, double = 0) { lines.push_back(fractionLine(v)); }
+    void yesno(const Bool16& v, const char*) { lines.push_back(v != 0 ? "True" : "False"); }
     void pokalRunde(const GameState& g) {
         lines.push_back(g.PokalRundeGesetzt ? wholeLine(g.PokalRunde) : std::string());
     }
     void strikerDone(const Spieler&) {}
-    void reserveClub(const Int16& v) { whole(v); }
+    void reserveClub(const Int16& v) { lines.push_back(wholeLine(v)); }
 };
 
 struct Reader {
@@ -296,20 +304,23 @@ struct Reader {
     std::string fileName;
     std::size_t pos = 0;
     std::optional<std::string> error;
+    const char* field = "";  // the field of the line read last
 
     // Returns the next line, or nullptr once an error has been found.
-    const std::string* next() {
+    const std::string* next(const char* name) {
         if (error) return nullptr;
+        field = name;
         return &lines[pos++];
     }
     void fail(const std::string& why) {
-        error = "Der Spielstand " + fileName + " ist beschädigt (Zeile " + std::to_string(pos) + "): " + why;
+        error = "Der Spielstand " + fileName + " ist beschädigt (Zeile " + std::to_string(pos) + "), Feld " +
+                field + ": " + why;
     }
-    void text(std::string& s) {
-        if (auto l = next()) s = *l;
+    void text(std::string& s, const char* name) {
+        if (auto l = next(name)) s = *l;
     }
-    void whole(Int16& v, int lo = kAny16Lo, int hi = kAny16Hi) {
-        auto l = next();
+    void whole(Int16& v, const char* name, int lo = kAny16Lo, int hi = kAny16Hi) {
+        auto l = next(name);
         if (!l) return;
         auto n = strictNumber(*l);
         if (!n) return fail("Hier wird eine Zahl erwartet.");
@@ -322,16 +333,16 @@ struct Reader {
                         std::to_string(hi) + ".");
         v = *w;
     }
-    void frac(double& v, double lo = kAnyLo, double hi = kAnyHi) {
-        auto l = next();
+    void frac(double& v, const char* name, double lo = kAnyLo, double hi = kAnyHi) {
+        auto l = next(name);
         if (!l) return;
         auto n = strictNumber(*l);
         if (!n) return fail("Hier wird eine Zahl erwartet.");
         if (*n < lo || *n > hi) return fail("Die Zahl" + blankLed(*n) + " liegt außerhalb des erlaubten Bereichs.");
         v = *n;
     }
-    void yesno(Bool16& v) {
-        auto l = next();
+    void yesno(Bool16& v, const char* name) {
+        auto l = next(name);
         if (!l) return;
         if (*l == "True") v = kTrue;
         else if (*l == "False") v = kFalse;
@@ -339,7 +350,7 @@ struct Reader {
         else fail("Hier wird \"True\" oder \"False\" erwartet.");
     }
     void pokalRunde(GameState& g) {
-        auto l = next();
+        auto l = next("PokalRunde");
         if (!l) return;
         // An empty line is a round never set: it counts as 0 and stays unset,
         // so the next save writes the empty line again.
@@ -359,7 +370,7 @@ struct Reader {
     // The drawn league-1 champion of the season (0 = none drawn). The line
     // was a reserve in older files: whatever is not a domestic club reads as none.
     void reserveClub(Int16& v) {
-        auto l = next();
+        auto l = next("PokalReserveZahl");
         if (!l) return;
         auto n = strictNumber(*l);
         if (!n) return fail("Hier wird eine Zahl erwartet.");
@@ -374,67 +385,182 @@ struct Reader {
 
 bool validKit(Int16 code) { return code / 10 >= 1 && code / 10 <= 6 && code % 10 >= 1 && code % 10 <= 6; }
 
+// A contradiction between values that each lie in their range: the field to
+// look at and what is wrong with it.
+struct Fault {
+    const char* field;
+    std::string why;
+};
+using Check = std::optional<Fault>;
+
+std::string club(int c) { return "Der Verein " + std::to_string(c); }
+
 // The league the user plays: its key numbers name distinct clubs of the
 // user's league, the user's club among them, and a matchday under way pairs
 // every key number exactly once.
-std::optional<std::string> leagueCheck(const GameState& g) {
+Check leagueCheck(const GameState& g) {
     const int n = g.AnzahlTeams;
-    if (n < 4) return "Die Liga hat keine Vereine.";
-    if (g.EigeneLiga < 1) return "Die Liga des eigenen Vereins fehlt.";
+    if (n < 4) return Fault{"AnzahlTeams", "Die Liga hat keine Vereine."};
+    if (g.EigeneLiga < 1) return Fault{"EigeneLiga", "Die Liga des eigenen Vereins fehlt."};
     bool taken[kClubCount + 1] = {};
     bool ownFound = false;
     for (int k = 1; k <= n; ++k) {
         const int c = g.Ligateams[k];
         if (c < 1 || c > 36 || g.Teams[c].Liga != g.EigeneLiga)
-            return "Die Schlüsselzahl " + std::to_string(k) + " nennt keinen Verein der eigenen Liga.";
-        if (taken[c]) return "Der Verein " + std::to_string(c) + " steht zweimal in der Liga.";
+            return Fault{"Ligateams",
+                         "Die Schlüsselzahl " + std::to_string(k) + " nennt keinen Verein der eigenen Liga."};
+        if (taken[c]) return Fault{"Ligateams", club(c) + " steht zweimal in der Liga."};
         taken[c] = true;
         ownFound = ownFound || c == g.EigenesTeam;
     }
-    if (!ownFound) return "Der eigene Verein spielt nicht in der Liga.";
+    if (!ownFound) return Fault{"EigenesTeam", "Der eigene Verein spielt nicht in der Liga."};
     if (g.EigeneSchluesselzahl < 1 || g.Ligateams[g.EigeneSchluesselzahl] != g.EigenesTeam)
-        return "Die Schlüsselzahl des eigenen Vereins passt nicht zur Liga.";
+        return Fault{"EigeneSchluesselzahl", "Die Schlüsselzahl des eigenen Vereins passt nicht zur Liga."};
     if (g.LigaSpieltag >= 1) {
         bool paired[19] = {};
         for (int i = 1; i <= n / 2; ++i)
             for (int s = 1; s <= 2; ++s) {
                 const int k = g.LigaPaarungen[i][s];
                 if (k < 1 || k > n || paired[k])
-                    return "Die Paarungen des " + std::to_string(g.LigaSpieltag) + ". Spieltags passen nicht zur Liga.";
+                    return Fault{"LigaPaarungen", "Die Paarungen des " + std::to_string(g.LigaSpieltag) +
+                                                      ". Spieltags passen nicht zur Liga."};
                 paired[k] = true;
             }
     }
     return std::nullopt;
 }
 
+// No competition has more calendar days than rounds: a surplus day would
+// play a round past the final or a matchday past the last.
+Check calendarCheck(const GameState& g) {
+    // With the champions league the European cup starts at its third leg.
+    const int rounds[5] = {0, g.AnzahlSpieltage, 5, g.CPokalAktiv == kTrue ? 7 : 9, 13};
+    static const char* const kind[5] = {"", "Spieltage", "Pokaltage", "Euro-Pokaltage", "Champions-League-Tage"};
+    int days[5] = {};
+    for (int d = 1; d <= g.SaisonkalenderLaenge; ++d) {
+        const int k = g.Saisonkalender[d];
+        // A day of no known kind would leave the hub with nothing to open.
+        if (k < 1 || k > 4)
+            return Fault{"Saisonkalender",
+                         "Der Tag " + std::to_string(d) + " des Saisonkalenders hat keine gültige Art."};
+        ++days[k];
+    }
+    for (int k = 1; k <= 4; ++k)
+        if (days[k] > rounds[k])
+            return Fault{"Saisonkalender", "Der Kalender hat " + std::to_string(days[k]) + " " + kind[k] +
+                                               ", die Saison nur " + std::to_string(rounds[k]) + "."};
+    return std::nullopt;
+}
+
+// The ties of a drawn round: n ties of two distinct clubs each, every club
+// 1..lastClub at most once.
+Check tiesCheck(const Int16 (&ties)[17][3], int n, int lastClub, const char* field) {
+    bool seen[kClubCount + 1] = {};
+    for (int t = 1; t <= n; ++t) {
+        const int home = ties[t][1], away = ties[t][2];
+        for (int c : {home, away})
+            if (c < 1 || c > lastClub)
+                return Fault{field, "Die Paarung " + std::to_string(t) + " nennt keinen Verein des Wettbewerbs (" +
+                                        std::to_string(c) + ")."};
+        if (home == away)
+            return Fault{field, club(home) + " spielt in Paarung " + std::to_string(t) + " gegen sich selbst."};
+        for (int c : {home, away}) {
+            if (seen[c]) return Fault{field, club(c) + " steht in zwei Paarungen."};
+            seen[c] = true;
+        }
+    }
+    return std::nullopt;
+}
+
+// Ties of each round: the national cup 16, 8, 4, 2, 1; the European cup two
+// legs a round up to its final; the champions league's knock-out rounds 7
+// to 13 likewise from 8 ties.
+int cupTies(int round) { return round >= 1 && round <= 5 ? 16 >> (round - 1) : 0; }
+int euroTies(int leg) { return leg >= 1 && leg <= 9 ? 16 >> ((leg - 1) / 2) : 0; }
+int championsTies(int round) { return round >= 7 && round <= 13 ? 8 >> ((round - 7) / 2) : 0; }
+
+Check drawsCheck(const GameState& g) {
+    if (g.PokalAktiv == kTrue && g.PokalAusgelost == kTrue) {
+        if (auto f = tiesCheck(g.PokalPaarungen, cupTies(g.PokalRunde), 36, "PokalPaarungen")) return f;
+    }
+    // Until the group stage is settled the European cup waits at its third
+    // leg with its draw marked as made and no ties yet (older saves settled
+    // it only after their autosave, in round 7).
+    bool noTies = true;
+    for (int t = 1; t <= 16; ++t) noTies = noTies && g.EPokalPaarungen[t][1] == 0 && g.EPokalPaarungen[t][2] == 0;
+    const bool euroWaits = g.CPokalAktiv == kTrue && g.CPokalRunde <= 7 && g.EPokalRunde == 3 && noTies;
+    if (g.EPokalAktiv == kTrue && g.EPokalAusgelost == kTrue && !euroWaits) {
+        if (auto f = tiesCheck(g.EPokalPaarungen, euroTies(g.EPokalRunde), kClubCount, "EPokalPaarungen")) return f;
+    }
+    if (g.CPokalAktiv == kTrue && g.CPokalAusgelost == kTrue) {
+        if (auto f = tiesCheck(g.CPokalPaarungen, championsTies(g.CPokalRunde), kClubCount, "CPokalPaarungen"))
+            return f;
+    }
+    return std::nullopt;
+}
+
+// The eight groups of four hold 32 distinct clubs, each of which knows its
+// group and position: the group tables go by the club, the matchdays by the group.
+Check groupsCheck(const GameState& g) {
+    if (g.CPokalAktiv != kTrue) return std::nullopt;
+    bool seen[kClubCount + 1] = {};
+    for (int gr = 1; gr <= 8; ++gr)
+        for (int p = 1; p <= 4; ++p) {
+            const int c = g.CPokalGruppen[gr][p];
+            const std::string where = "Platz " + std::to_string(p) + " der Gruppe " + std::to_string(gr);
+            if (c < 1) return Fault{"CPokalGruppen", where + " ist leer."};
+            if (seen[c]) return Fault{"CPokalGruppen", club(c) + " steht mehrmals in den Gruppen."};
+            seen[c] = true;
+            if (g.Teams[c].Gruppe != gr || g.Teams[c].Gruppenposition != p)
+                return Fault{"Team.Gruppe", club(c) + " steht auf " + where + ", kennt aber Gruppe " +
+                                                std::to_string(g.Teams[c].Gruppe) + ", Platz " +
+                                                std::to_string(g.Teams[c].Gruppenposition) + "."};
+        }
+    return std::nullopt;
+}
+
+// In the career mode the user is one striker of his club.
+Check careerCheck(const GameState& g) {
+    if (g.KarriereModus != kTrue) return std::nullopt;
+    const int j = g.KarriereSpieler;
+    if (j < 1 || j > kStrikerCount) return Fault{"KarriereSpieler", "Der Karrierespieler fehlt."};
+    if (g.Spielerliste[j].Teamnummer != g.EigenesTeam)
+        return Fault{"KarriereSpieler",
+                     "Der Karrierespieler " + std::to_string(j) + " spielt nicht für den eigenen Verein."};
+    if (g.KarriereStuermerNr < 1) return Fault{"KarriereStuermerNr", "Der Platz des Karrierespielers fehlt."};
+    return std::nullopt;
+}
+
 // Checks that tie values together once every line has been read.
-std::optional<std::string> crossCheck(const GameState& g, const std::string& fileName) {
-    auto bad = [&](const std::string& why) { return "Der Spielstand " + fileName + " ist beschädigt: " + why; };
-    for (int k = 1; k <= kClubCount; ++k)
-        if (!validKit(g.Teams[k].Heimtrikot) || !validKit(g.Teams[k].Auswaertstrikot))
-            return bad("Der Verein " + std::to_string(k) + " hat ungültige Trikotfarben.");
+Check consistencyCheck(const GameState& g) {
+    for (int k = 1; k <= kClubCount; ++k) {
+        if (!validKit(g.Teams[k].Heimtrikot))
+            return Fault{"Team.Heimtrikot", club(k) + " hat ungültige Trikotfarben."};
+        if (!validKit(g.Teams[k].Auswaertstrikot))
+            return Fault{"Team.Auswaertstrikot", club(k) + " hat ungültige Trikotfarben."};
+    }
     if (g.AnzahlTeams != 0 && (g.AnzahlTeams < 4 || g.AnzahlTeams % 2 != 0))
-        return bad("Die Ligagröße " + std::to_string(g.AnzahlTeams) + " gibt es nicht.");
+        return Fault{"AnzahlTeams", "Die Ligagröße " + std::to_string(g.AnzahlTeams) + " gibt es nicht."};
     if (g.SaisonkalenderPosition > g.SaisonkalenderLaenge)
-        return bad("Die Position im Saisonkalender liegt hinter seinem Ende.");
-    // A day of no known kind would leave the hub with nothing to open.
-    for (int d = 1; d <= g.SaisonkalenderLaenge; ++d)
-        if (g.Saisonkalender[d] < 1 || g.Saisonkalender[d] > 4)
-            return bad("Der Tag " + std::to_string(d) + " des Saisonkalenders hat keine gültige Art.");
-    if (g.EigeneSchluesselzahl > g.AnzahlTeams) return bad("Die Schlüsselzahl des eigenen Vereins passt nicht zur Liga.");
+        return Fault{"SaisonkalenderPosition", "Die Position im Saisonkalender liegt hinter seinem Ende."};
+    if (auto f = calendarCheck(g)) return f;
+    if (g.EigeneSchluesselzahl > g.AnzahlTeams)
+        return Fault{"EigeneSchluesselzahl", "Die Schlüsselzahl des eigenen Vereins passt nicht zur Liga."};
     if (g.LigaSpieltag > g.AnzahlSpieltage && g.AnzahlSpieltage > 0)
-        return bad("Der Spieltag liegt hinter dem letzten Spieltag.");
+        return Fault{"LigaSpieltag", "Der Spieltag liegt hinter dem letzten Spieltag."};
     // Every club fields exactly three strikers: the matches take them by slot.
     int strikers[kClubCount + 1] = {};
     for (int j = 1; j <= kStrikerCount; ++j) ++strikers[g.Spielerliste[j].Teamnummer];
     for (int k = 1; k <= kClubCount; ++k)
         if (strikers[k] != 3)
-            return bad("Der Verein " + std::to_string(k) + " hat " + std::to_string(strikers[k]) +
-                       " statt drei Stürmer.");
+            return Fault{"Spieler.Teamnummer",
+                         club(k) + " hat " + std::to_string(strikers[k]) + " statt drei Stürmer."};
     if (g.LigaAktiv == kTrue) {
-        if (auto err = leagueCheck(g)) return bad(*err);
+        if (auto f = leagueCheck(g)) return f;
     }
-    return std::nullopt;
+    if (auto f = drawsCheck(g)) return f;
+    if (auto f = groupsCheck(g)) return f;
+    return careerCheck(g);
 }
 
 std::string baseName(const std::string& path) {
@@ -464,23 +590,71 @@ std::optional<std::string> applySaveGameLines(GameState& g, const std::vector<st
     Reader r{lines, fileName, 0, std::nullopt};
     layout(r, *copy);
     if (r.error) return r.error;
-    if (auto err = crossCheck(*copy, fileName)) return err;
+    if (auto f = consistencyCheck(*copy))
+        return "Der Spielstand " + fileName + " ist beschädigt, Feld " + f->field + ": " + f->why;
     aufAbstiegNachLaden(*copy);
     g = std::move(*copy);
     return std::nullopt;
 }
 
 bool SpielstandSchreiben(const GameState& g, const std::string& path, std::string* error) {
-    if (writeTextLines(path, saveGameLines(g))) return true;
+    const std::vector<std::string> lines = saveGameLines(g);
+    // The file's size: each line in Windows-1252 and its CR LF.
+    std::size_t bytes = 0;
+    for (const std::string& line : lines) bytes += toCp1252(line).size() + 2;
+    if (bytes > kMaxSaveGameBytes) {
+        // Names of thousands of characters: the reader would refuse the file.
+        if (error) *error = "Der Spielstand " + baseName(path) + " wäre zu groß zum Laden.";
+        return false;
+    }
+    if (writeTextLines(path, lines)) return true;
     if (error) *error = "Die Datei " + path + " konnte nicht geschrieben werden.";
     return false;
 }
 
+namespace {
+
+// The file's bytes, read no further than one byte past the limit.
+std::optional<std::string> readSaveBytes(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string bytes;
+    char buf[65536];
+    std::size_t n = 0;
+    while (bytes.size() <= kMaxSaveGameBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    const bool bad = std::ferror(f) != 0;
+    std::fclose(f);
+    if (bad) return std::nullopt;
+    return bytes;
+}
+
+// The lines splitTextLines would make, counted without making them.
+std::size_t lineCount(std::string_view bytes) {
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++lines;
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') ++lines;
+    return lines;
+}
+
+}  // namespace
+
 bool SpielstandLesen(GameState& g, const std::string& path, std::string* error) {
-    auto lines = readTextLines(path);
+    const std::string name = baseName(path);
     std::optional<std::string> err;
-    if (!lines) err = "Der Spielstand " + baseName(path) + " kann nicht geöffnet werden.";
-    else err = applySaveGameLines(g, *lines, baseName(path));
+    // A file far larger than any save, or of far more lines, is refused
+    // before it is split into lines: junk of 100 MB would otherwise cost
+    // seconds and gigabytes first.
+    if (auto bytes = readSaveBytes(path); !bytes)
+        err = "Der Spielstand " + name + " kann nicht geöffnet werden.";
+    else if (bytes->size() > kMaxSaveGameBytes)
+        err = "Der Spielstand " + name + " ist beschädigt: Er ist größer als " +
+              std::to_string(kMaxSaveGameBytes / (1024 * 1024)) + " MB.";
+    else if (lineCount(*bytes) > static_cast<std::size_t>(kSaveGameLines))
+        err = "Der Spielstand " + name + " ist beschädigt: Er hat mehr als " + std::to_string(kSaveGameLines) +
+              " Zeilen.";
+    else
+        err = applySaveGameLines(g, splitTextLines(*bytes), name);
     if (err) {
         if (error) *error = *err;
         return false;
@@ -493,6 +667,11 @@ bool SpielstandLesen(GameState& g, const std::string& path, std::string* error) 
     g.LigaSpieltagAktiv = kFalse;
     g.PokalRundeAktiv = kFalse;
     g.EPokalRundeAktiv = kFalse;
+    // The new-draw marks belong to the game before as well: left standing,
+    // the hub would show "!" on a competition of the loaded game that is over.
+    g.PokalNeueAuslosung = kFalse;
+    g.EPokalNeueAuslosung = kFalse;
+    g.CPokalNeueAuslosung = kFalse;
     return true;
 }
 

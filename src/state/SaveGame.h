@@ -1,5 +1,6 @@
 #pragma once
 // The save game: the whole state of a running season, 17206 lines.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,16 +10,22 @@
 namespace frb {
 
 constexpr int kSaveGameLines = 17206;
+// A save is some 100 KB. The reader refuses a file larger than this limit
+// before reading it into lines, and the writer refuses to write one.
+constexpr std::size_t kMaxSaveGameBytes = std::size_t{4} << 20;
 
 // Writes the save game to path; the old file of that name is replaced only
 // once the new one is complete. On failure *error (when given) says why.
 bool SpielstandSchreiben(const GameState& g, const std::string& path, std::string* error);
 
-// Reads a save game. The file is checked whole before anything in g changes;
-// on success every saved value is replaced, Dateiname becomes path and
-// SpieldatenGeaendert is cleared, and so are the being-played flags of the
-// league, the national and the European cup (the game goes on at the hub);
-// everything else the file does not hold keeps its value. On refusal g is untouched and *error holds the message.
+// Reads a save game. The file is checked whole before anything in g changes:
+// every value in its range, and the values that belong together consistent
+// (league, calendar, drawn ties, groups, career). On success every saved
+// value is replaced, Dateiname becomes path and SpieldatenGeaendert is
+// cleared, and so are the being-played flags of the league, the national and
+// the European cup and the three new-draw marks (the game goes on at the
+// hub); everything else the file does not hold keeps its value. On refusal g
+// is untouched and *error holds the message, which names the field.
 // The load screen does the rest after a success: close Hauptmenu, open
 // Saisonmenu, and Tabelle on top of it when LigaAktiv is true.
 bool SpielstandLesen(GameState& g, const std::string& path, std::string* error);

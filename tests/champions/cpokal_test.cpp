@@ -295,6 +295,23 @@ TEST(CPokalBuchen, PointsFormGoalsAndPreviousPlace) {
     EXPECT_EQ(y.GruppenVorplatz, 3);
 }
 
+// The plan opens on the current round; once the final is played (round 14,
+// "over") it shows the final, and no round past 13 is ever left for a save.
+TEST(CPokalPlan, OpensOnARoundThePlanHas) {
+    struct Case {
+        int runde, gezeigt;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{6, 6}, Case{7, 7}, Case{13, 13}, Case{14, 13}}) {
+        SCOPED_TRACE(c.runde);
+        auto g = makeCupState(5);
+        g->CPokalRunde = static_cast<Int16>(c.runde);
+        cpokal::planLaden(*g);
+        EXPECT_EQ(g->CSpielplanRunde, c.gezeigt);
+        cpokal::planBlaettern(*g, +1);
+        EXPECT_LE(g->CSpielplanRunde, 13);
+    }
+}
+
 class CPokalSpieltag : public SeededRandom {
 protected:
     std::unique_ptr<GameState> g = makeCupState(5);
@@ -303,11 +320,12 @@ protected:
         SeededRandom::SetUp();
         g->CPokalQualifiziert = kTrue;
         g->EPokalAktiv = kTrue;
-        // Sound kits, a calendar of champions league days and a set cup
-        // round, so the state passes through a save file unchanged.
+        // Sound kits, a calendar of the champions league's 13 days and a set
+        // cup round, so the state passes through a save file unchanged.
         g->PokalRundeGesetzt = true;
         g->LigaAktiv = kFalse;
         g->CPokalAktiv = kTrue;
+        g->SaisonkalenderLaenge = 13;
         for (int d = 1; d <= g->SaisonkalenderLaenge; ++d) g->Saisonkalender[d] = 4;
         for (int c = 1; c <= kClubCount; ++c) {
             g->Teams[c].Heimtrikot = 11;

@@ -107,6 +107,21 @@ TEST_F(Chances, GoalCountsInTotalAndCupCounterAndRateFollowsMisses) {
     EXPECT_DOUBLE_EQ(g->AbwehrWert, 15.0);
 }
 
+// The computed ties of every competition book into the same counters: at
+// the 16-bit limit they stay there instead of wrapping round.
+TEST_F(Chances, CountersAtTheirLimitStayThere) {
+    auto g = makeCupState();
+    firstStrikers(*g, 4, g->AktuellesSpiel[1]);
+    Spieler& first = g->Spielerliste[strikerOf(4, 1)];
+    first.Chancen = first.Gesamttore = first.Pokaltore = 32767;
+    rng().script({0.9, 0.51, 0.5});  // the first striker scores
+    EXPECT_EQ(playChances(*g, 1, g->Teams[4], g->Teams[9], g->AktuellesSpiel[1], &Spieler::Pokaltore), 1);
+    EXPECT_EQ(first.Chancen, 32767);
+    EXPECT_EQ(first.Gesamttore, 32767);
+    EXPECT_EQ(first.Pokaltore, 32767);
+    EXPECT_DOUBLE_EQ(first.Trefferquote, 1.0);
+}
+
 TEST_F(Chances, LevelComputedTieGetsOneGoalForNoStriker) {
     for (auto [o, home, away] : {std::tuple{0.2, 1, 0}, std::tuple{0.7, 0, 1}}) {
         auto g = makeCupState();

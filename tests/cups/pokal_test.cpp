@@ -134,7 +134,9 @@ TEST_F(PokalDraw, BrokenFieldEndsTheCupAndTheDaysStillPass) {
         EXPECT_EQ(clubsIn(*g, 1, 74), 0) << c.what;
         EXPECT_TRUE(pokal::takeAbortNotice(*g)) << c.what;
         EXPECT_FALSE(pokal::takeAbortNotice(*g)) << c.what << ": told once";
-        for (int day = c.round; day <= 5; ++day) {
+        // The remaining days pass one by one, and two surplus ones too: the
+        // cup stands at most at "over" (6), a round any save can hold.
+        for (int day = c.round; day <= 7; ++day) {
             const int pos = g->SaisonkalenderPosition;
             g->PokalRundeAktiv = kTrue;
             EXPECT_FALSE(pokal::spielen(*g)) << c.what;

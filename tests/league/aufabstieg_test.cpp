@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../season/TwoLeagues.h"
+#include "champions/CPokal.h"
 #include "league/AufAbstieg.h"
 #include "league/Tabelle.h"
 #include "platform/base/Random.h"
@@ -154,6 +155,7 @@ TEST_F(AufAbstiegTest, LoadingTellsWhetherTheSeasonEndFlagsHaveRun) {
     // A one-leg season of four clubs played to its end.
     auto g = makeTwoLeagues(4, 1);
     for (int k = 1; k <= kClubCount; ++k) g->Teams[k].Heimtrikot = g->Teams[k].Auswaertstrikot = 11;
+    CPokalteams(*g);  // the champions league is on: its groups are drawn
     g->AnzahlAufAbsteiger = 1, g->EPokalPlaetze = 2;
     g->Simulation = 1;
     g->SaisonkalenderLaenge = 3;
@@ -196,6 +198,7 @@ TEST_F(AufAbstiegTest, LoadingTellsWhetherTheSeasonEndFlagsHaveRun) {
 TEST_F(AufAbstiegTest, KeptLeagueOneChampionLoadsBackAndOtherValuesReadAsNone) {
     auto g = makeTwoLeagues(4, 5);
     for (int k = 1; k <= kClubCount; ++k) g->Teams[k].Heimtrikot = g->Teams[k].Auswaertstrikot = 11;
+    CPokalteams(*g);
     for (int wert : {0, 3, 36, 37, -1, 3000}) {
         g->PokalReserveZahl = static_cast<Int16>(wert);
         EXPECT_EQ(reloaded(*g, kFalse)->PokalReserveZahl, wert >= 0 && wert <= 36 ? wert : 0) << wert;

@@ -78,6 +78,32 @@ TEST_F(MatchQuickSim, GoalBooksLineAndCountersByCompetition) {
     }
 }
 
+// A striker's counters stop at the largest 16-bit value: wrapped round to
+// -32768 they would make a save that no reader takes.
+TEST_F(MatchQuickSim, CountersAtTheirLimitStayThere) {
+    for (int wettbewerb = 1; wettbewerb <= 4; ++wettbewerb) {
+        SCOPED_TRACE(wettbewerb);
+        handOver(g(), 5, 9, 1, wettbewerb);
+        Spieler& anton = striker(1, 1);
+        anton.Chancen = anton.Gesamttore = 32767;
+        anton.Ligatore = anton.Pokaltore = anton.EPokaltore = anton.CPokaltore = 32767;
+        g().ChanceNum = 1;
+        emptySchedule(90);
+        g().ChancenAnzahl[1] = 1;
+        g().ChancenMinuten[1][1] = 23;
+        vars.StuermerTeam1 = 0;
+        rng().clearScript();
+        scriptAll({0.9, 0.0});  // a goal
+        Simulieren(g(), vars);
+        ASSERT_EQ(g().ToreTeam1, 1);
+        EXPECT_EQ(anton.Chancen, 32767);
+        EXPECT_EQ(anton.Gesamttore, 32767);
+        for (Int16 tally : {anton.Ligatore, anton.Pokaltore, anton.EPokaltore, anton.CPokaltore})
+            EXPECT_EQ(tally, 32767);
+        EXPECT_DOUBLE_EQ(anton.Trefferquote, 1.0);
+    }
+}
+
 TEST_F(MatchQuickSim, MissLowersTheHitRate) {
     Spieler& anton = striker(1, 1);
     anton.Chancen = 3;

@@ -10,6 +10,7 @@
 #include "season/Saisonabschluss.h"
 #include "season/SeasonDriver.h"
 #include "season/SiegerWahl.h"
+#include "state/SaveGame.h"
 
 namespace frb {
 namespace {
@@ -223,6 +224,29 @@ TEST_F(SaisonabschlussTest, FromThe52ndSeasonOnNothingIsRecordedAndTheGameGoesOn
     for (int k = 0; k <= 50; ++k) EXPECT_EQ(g->Chronik[k].Jahr, vorher->Chronik[k].Jahr) << k;
     EXPECT_TRUE(g->PokalErreicht.empty());
     EXPECT_EQ(g->Teams[5].Liga, 1);
+}
+
+// The history keeps seasons 0 to 50; the count goes on past them (it once
+// made every later save unloadable), stops at the 16-bit limit, and a save
+// of every count loads.
+TEST_F(SaisonabschlussTest, TheSeasonCountGoesOnPastTheHistoryAndItsSavesLoad) {
+    struct Case {
+        int vorher, nachher;
+    };
+    const Case cases[] = {{0, 1}, {50, 51}, {51, 52}, {400, 401}, {32766, 32767}, {32767, 32767}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vorher);
+        auto g = finishedSeason();
+        for (int k = 1; k <= kClubCount; ++k) g->Teams[k].Heimtrikot = g->Teams[k].Auswaertstrikot = 11;
+        for (int d = 1; d <= 3; ++d) g->Saisonkalender[d] = 1;
+        g->Saisonzaehler = static_cast<Int16>(c.vorher);
+        saison::neueSaison(*g);
+        EXPECT_EQ(g->Saisonzaehler, c.nachher);
+        for (int h = 0; h <= 50; ++h) EXPECT_EQ(g->Chronik[h].Jahr, h == c.vorher ? h + 1 : 0) << h;
+        auto geladen = std::make_unique<GameState>();
+        ASSERT_EQ(applySaveGameLines(*geladen, saveGameLines(*g), "autosave.frb"), std::nullopt);
+        EXPECT_EQ(geladen->Saisonzaehler, c.nachher);
+    }
 }
 
 TEST_F(SaisonabschlussTest, TwoLeagueSeasonsPlayedWithoutWindows) {

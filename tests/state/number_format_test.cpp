@@ -84,3 +84,18 @@ TEST(NumberForms, FractionsReadBackRoundedToFifteenDigits) {
         EXPECT_EQ(valueOf(fractionLine(x)), std::stod(buf)) << x;
     }
 }
+
+// A value kept at what its line reads back as survives any number of saves
+// and loads unchanged; a sum of tenths lands on its one-decimal value.
+TEST(NumberForms, AsWrittenIsTheValueASaveGivesBack) {
+    const std::pair<double, double> tenths[] = {{5.6 + 0.1, 5.7}, {5.9 - 0.1, 5.8}, {6.1 + 0.1, 6.2}, {4.2 - 0.1, 4.1}};
+    for (auto [sum, decimal] : tenths) {
+        ASSERT_NE(sum, decimal) << "the sum itself is off its decimal";
+        EXPECT_EQ(asWritten(sum), decimal) << fractionLine(sum);
+    }
+    for (double x : {5.6 + 0.1, 1.0 / 3.0, 2.0 / 3.0, 123456.7890123456, 1e-7, -2.25, 0.0}) {
+        const double kept = asWritten(x);
+        EXPECT_EQ(fractionLine(kept), fractionLine(x)) << x;
+        EXPECT_EQ(valueOf(fractionLine(kept)), kept) << x;
+    }
+}

@@ -41,6 +41,32 @@ public:
         return parts[num(0, 9)];
     }
     Int16 kit() { return static_cast<Int16>(num(1, 6) * 10 + num(1, 6)); }
+    // What a season can put in a table.
+    Int16 points() { return num(0, 102); }
+    Int16 games() { return num(0, 34); }
+    Int16 goals() { return num(0, 3000); }
+    // Clubs 1..last in a mixed order.
+    std::vector<Int16> distinctClubs(int last) {
+        std::vector<Int16> clubs;
+        for (int c = 1; c <= last; ++c) clubs.push_back(static_cast<Int16>(c));
+        std::shuffle(clubs.begin(), clubs.end(), rng_);
+        return clubs;
+    }
+    // A calendar as long as the competitions' rounds allow at most, in a
+    // mixed order, with the days after its end filled on.
+    void calendar(GameState& g) {
+        std::vector<Int16> days(static_cast<std::size_t>(g.AnzahlSpieltage), 1);
+        days.insert(days.end(), 5, 2);
+        days.insert(days.end(), g.CPokalAktiv == kTrue ? 7 : 9, 3);
+        days.insert(days.end(), 13, 4);
+        std::shuffle(days.begin(), days.end(), rng_);
+        days.resize(61, 0);
+        for (int d = 1; d <= 61; ++d) g.Saisonkalender[d] = days[static_cast<std::size_t>(d - 1)];
+        g.Saisonkalender[0] = num(0, 4);
+        const int capacity = g.AnzahlSpieltage + 5 + (g.CPokalAktiv == kTrue ? 7 : 9) + 13;
+        g.SaisonkalenderLaenge = num(10, std::min(58, capacity));
+        g.SaisonkalenderPosition = num(0, g.SaisonkalenderLaenge);
+    }
 
     void fill(GameState& g) {
         for (int k = 0; k <= kClubCount; ++k) {
@@ -51,10 +77,10 @@ public:
             t.Heimtrikot = kit();
             t.Auswaertstrikot = kit();
             t.Wappen = text();
-            t.Platz = num(0, 18), t.Vorplatz = num(0, 18), t.Punkte = any(), t.Tore = any();
-            t.Gegentore = any(), t.Tordifferenz = num(-99, 99), t.Siege = any(), t.Niederlagen = any();
+            t.Platz = num(0, 18), t.Vorplatz = num(0, 18), t.Punkte = points(), t.Tore = goals();
+            t.Gegentore = goals(), t.Tordifferenz = num(-99, 99), t.Siege = games(), t.Niederlagen = games();
             // The first 18 clubs form league 1, the next 18 league 2, the rest play abroad.
-            t.Unentschieden = any(), t.Verlauf = text(), t.Liga = static_cast<Int16>(k == 0 || k > 36 ? 0 : (k - 1) / 18 + 1);
+            t.Unentschieden = games(), t.Verlauf = text(), t.Liga = static_cast<Int16>(k == 0 || k > 36 ? 0 : (k - 1) / 18 + 1);
             t.ImPokal = yes(), t.PokalGelost = yes(), t.ImEPokal = yes(), t.EPokalGelost = yes();
             t.EPokalStartrecht = yes(), t.Listenplatz = num(0, 36), t.PokalLosnummer = num(1, 36);
             t.Aufsteiger = yes(), t.Absteiger = yes(), t.Meister = yes(), t.Pokalsieger = yes();
@@ -62,16 +88,16 @@ public:
             for (int m = 0; m <= 34; ++m) t.Ergebniszeilen[m] = text(), t.Platzverlauf[m] = num(0, 18);
             t.Saisonziel = num(1, 16), t.Motivation = num(0, 100), t.ImCPokal = yes();
             t.CPokalLosnummer = num(0, 32), t.GruppenPlatz = num(0, 4), t.GruppenVorplatz = num(0, 4);
-            t.GruppenPunkte = any(), t.GruppenTore = any(), t.GruppenGegentore = any();
-            t.GruppenTordifferenz = any(), t.GruppenSiege = any(), t.GruppenNiederlagen = any();
-            t.GruppenUnentschieden = any(), t.GruppenVerlauf = text(), t.Gruppe = num(0, 8);
+            t.GruppenPunkte = num(0, 18), t.GruppenTore = goals(), t.GruppenGegentore = goals();
+            t.GruppenTordifferenz = any(), t.GruppenSiege = num(0, 6), t.GruppenNiederlagen = num(0, 6);
+            t.GruppenUnentschieden = num(0, 6), t.GruppenVerlauf = text(), t.Gruppe = num(0, 8);
             t.Gruppenposition = num(0, 4), t.CPokalGelost = yes(), t.CPokalStartrecht = yes();
-            t.AuswaertsPlatz = num(0, 18), t.AuswaertsVorplatz = num(0, 18), t.AuswaertsPunkte = any();
-            t.AuswaertsTore = any(), t.AuswaertsGegentore = any(), t.AuswaertsTordifferenz = any();
-            t.AuswaertsSiege = any(), t.AuswaertsNiederlagen = any(), t.AuswaertsUnentschieden = any();
+            t.AuswaertsPlatz = num(0, 18), t.AuswaertsVorplatz = num(0, 18), t.AuswaertsPunkte = points();
+            t.AuswaertsTore = goals(), t.AuswaertsGegentore = goals(), t.AuswaertsTordifferenz = any();
+            t.AuswaertsSiege = games(), t.AuswaertsNiederlagen = games(), t.AuswaertsUnentschieden = games();
             t.AuswaertsVerlauf = text(), t.HeimPlatz = num(0, 18), t.HeimVorplatz = num(0, 18);
-            t.HeimPunkte = any(), t.HeimTore = any(), t.HeimGegentore = any(), t.HeimTordifferenz = any();
-            t.HeimSiege = any(), t.HeimNiederlagen = any(), t.HeimUnentschieden = any();
+            t.HeimPunkte = points(), t.HeimTore = goals(), t.HeimGegentore = goals(), t.HeimTordifferenz = any();
+            t.HeimSiege = games(), t.HeimNiederlagen = games(), t.HeimUnentschieden = games();
             t.HeimVerlauf = text(), t.Saisonmarke = text();
         }
         g.Saisonname = text(), g.LigaAktiv = yes(), g.PokalAktiv = yes(), g.EPokalAktiv = yes();
@@ -79,9 +105,7 @@ public:
         g.AnzahlTeams = static_cast<Int16>(2 * num(2, 9)), g.AnzahlRunden = num(1, 2), g.AnzahlLigen = num(1, 2);
         g.AnzahlAufAbsteiger = num(1, 4), g.EPokalPlaetze = num(2, 3), g.CPokalPlaetze = 2;
         g.AnzahlSpieltage = static_cast<Int16>((g.AnzahlTeams - 1) * g.AnzahlRunden);
-        // Every day of a calendar has a kind; element 0 is never a day.
-        for (int d = 1; d <= 61; ++d) g.Saisonkalender[d] = num(1, 4);
-        g.SaisonkalenderLaenge = num(3, 59), g.SaisonkalenderPosition = num(0, g.SaisonkalenderLaenge);
+        calendar(g);
         g.LigaAbstand = num(1, 5), g.EigeneLiga = num(1, 2);
         // Key numbers: distinct clubs of the user's league, the user's club among them.
         for (auto& v : g.Ligateams) v = num(1, 74);
@@ -105,9 +129,9 @@ public:
         // An unset round counts as 0.
         g.PokalRundeGesetzt = num(0, 3) != 0;
         g.PokalRunde = g.PokalRundeGesetzt ? num(0, 6) : 0;
-        fillCup(g.PokalPaarungen, g.PokalHeimteams, g.PokalGastteams, g.PokalHeimtore, g.PokalGasttore);
-        fillCup(g.EPokalPaarungen, g.EPokalHeimteams, g.EPokalGastteams, g.EPokalHeimtore, g.EPokalGasttore);
-        fillCup(g.CPokalPaarungen, g.CPokalHeimteams, g.CPokalGastteams, g.CPokalHeimtore, g.CPokalGasttore);
+        fillCup(g.PokalPaarungen, g.PokalHeimteams, g.PokalGastteams, g.PokalHeimtore, g.PokalGasttore, 36);
+        fillCup(g.EPokalPaarungen, g.EPokalHeimteams, g.EPokalGastteams, g.EPokalHeimtore, g.EPokalGasttore, 74);
+        fillCup(g.CPokalPaarungen, g.CPokalHeimteams, g.CPokalGastteams, g.CPokalHeimtore, g.CPokalGasttore, 74);
         g.PokalAusgelost = yes(), g.PokalErsteHaelfte = yes(), g.PokalBeendet = yes();
         g.PokalTermin = any(), g.PokalAbstand = any(), g.PokalErreicht = text();
         g.EPokalRunde = num(0, 10), g.EPokalAusgelost = yes(), g.EPokalErsteHaelfte = yes();
@@ -116,8 +140,16 @@ public:
         g.CPokalRundeAktiv = yes(), g.CSpielplanRunde = num(1, 13), g.CPokalErsteHaelfte = yes();
         g.CPokalBeendet = yes(), g.CPokalErreicht = text();
         for (auto& row : g.CPokalGruppen) for (auto& v : row) v = num(1, 74);
+        // 32 distinct clubs in the groups, each knowing its group and position.
+        const std::vector<Int16> grouped = distinctClubs(74);
+        for (int gr = 1; gr <= 8; ++gr)
+            for (int p = 1; p <= 4; ++p) {
+                const Int16 c = grouped[static_cast<std::size_t>(4 * gr + p - 5)];
+                g.CPokalGruppen[gr][p] = c, g.Teams[c].Gruppe = static_cast<Int16>(gr);
+                g.Teams[c].Gruppenposition = static_cast<Int16>(p);
+            }
         g.KarriereModus = yes(), g.KarriereSpielername = text(), g.KarriereStuermerNr = num(1, 3);
-        g.KarriereSpieler = num(1, 222), g.Saisonzaehler = num(0, 50);
+        g.Saisonzaehler = num(0, 32767);
         for (auto& c : g.Chronik) {
             c.Jahr = num(1, 51), c.Verein = text(), c.Vereinsnummer = num(1, 74), c.Stuermerplatz = num(1, 3);
             c.Vereinsliga = num(1, 2), c.Endplatz = num(1, 18), c.Karrieretore = any();
@@ -134,11 +166,14 @@ public:
             s.Name = text(), s.Zusatzwert = any(), s.Teamnummer = num(1, 74), s.Gesamttore = num(0, 60);
             // Three strikers a club, in a mixed order.
             if (j >= 1 && j <= kStrikerCount) s.Teamnummer = static_cast<Int16>(clubOfStriker[static_cast<std::size_t>(j - 1)]);
-            s.Ligatore = any(), s.Pokaltore = any(), s.EPokaltore = any(), s.CPokaltore = any();
+            s.Ligatore = goals(), s.Pokaltore = goals(), s.EPokaltore = goals(), s.CPokaltore = goals();
             s.Reservezaehler = any(), s.Chancen = num(0, 3) == 0 ? 0 : num(1, 200), s.Rang = num(0, 222);
             s.Bewertung = any(), s.Stuermernummer = num(1, 3);
             s.Trefferquote = s.Chancen > 0 ? static_cast<double>(s.Gesamttore) / s.Chancen : frac();
         }
+        // The career striker is one of the user's club.
+        for (int j = 1; j <= kStrikerCount; ++j)
+            if (g.Spielerliste[j].Teamnummer == g.EigenesTeam) g.KarriereSpieler = static_cast<Int16>(j);
         g.PflichtspielGespielt = yes(), g.ReserveMerker1 = yes(), g.ReserveMerker2 = yes();
         g.PokalReserveZahl = num(0, 36), g.PokalReserveText = text(), g.EPokalReserveText = text();
         for (auto& row : g.PokalReserveA) for (auto& v : row) v = any();
@@ -153,10 +188,14 @@ public:
     }
 
 private:
+    // Ties of distinct clubs 1..lastClub: a drawn round of any size holds.
     template <int R, int T>
     void fillCup(Int16 (&pairs)[17][3], std::string (&home)[R][T], std::string (&away)[R][T],
-                 Int16 (&hg)[R][T], Int16 (&ag)[R][T]) {
+                 Int16 (&hg)[R][T], Int16 (&ag)[R][T], int lastClub) {
         for (auto& row : pairs) for (auto& v : row) v = num(0, 74);
+        const std::vector<Int16> clubs = distinctClubs(lastClub);
+        for (int t = 1; t <= 16; ++t)
+            pairs[t][1] = clubs[static_cast<std::size_t>(2 * t - 2)], pairs[t][2] = clubs[static_cast<std::size_t>(2 * t - 1)];
         for (int r = 0; r < R; ++r)
             for (int t = 0; t < T; ++t) home[r][t] = text(), away[r][t] = text(), hg[r][t] = num(0, 9), ag[r][t] = num(0, 9);
     }
@@ -260,6 +299,7 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
 
         auto dst = filled(seed + 100);  // different values everywhere, unsaved ones included
         dst->LigaSpieltagAktiv = dst->PokalRundeAktiv = dst->EPokalRundeAktiv = kTrue;
+        dst->PokalNeueAuslosung = dst->EPokalNeueAuslosung = dst->CPokalNeueAuslosung = kTrue;
         const auto before = std::make_unique<GameState>(*dst);
         dst->SpieldatenGeaendert = kTrue;
         ASSERT_TRUE(SpielstandLesen(*dst, file_, &err)) << err;
@@ -293,13 +333,16 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
         EXPECT_EQ(dst->AlphaBlending, before->AlphaBlending);
         EXPECT_EQ(dst->Level, before->Level);
         EXPECT_EQ(dst->TeaminfoTeam, before->TeaminfoTeam);
-        // ...except the days being played: a loaded game starts at the hub.
+        // ...except the days being played and the new-draw marks of the
+        // game before: a loaded game starts at the hub.
         EXPECT_EQ(dst->LigaSpieltagAktiv, kFalse);
         EXPECT_EQ(dst->PokalRundeAktiv, kFalse);
         EXPECT_EQ(dst->EPokalRundeAktiv, kFalse);
         EXPECT_EQ(dst->CPokalRundeAktiv, src->CPokalRundeAktiv) << "saved, so read as it is";
+        EXPECT_EQ(dst->PokalNeueAuslosung, kFalse);
+        EXPECT_EQ(dst->EPokalNeueAuslosung, kFalse);
+        EXPECT_EQ(dst->CPokalNeueAuslosung, kFalse);
         EXPECT_EQ(dst->SpielplanSpieltag, before->SpielplanSpieltag);
-        EXPECT_EQ(dst->PokalNeueAuslosung, before->PokalNeueAuslosung);
         EXPECT_EQ(dst->WechselBeendet, before->WechselBeendet);
         EXPECT_EQ(dst->AktuellesSpiel[1].Name, before->AktuellesSpiel[1].Name);
         EXPECT_EQ(dst->MessageText, before->MessageText);
@@ -396,13 +439,12 @@ TEST_F(SaveGameTest, AnUnsoundSaveIsRefusedAndTheStateStaysAsItWas) {
         {"striker slot 4", sectionStart("X") + 13 + 11, " 4 ", "0 bis 3"},
         {"negative chances", sectionStart("X") + 13, "-1 ", "außerhalb"},
         {"career striker 223", sectionStart("Y") + 3, " 223 ", "0 bis 222"},
-        {"season counter 51", sectionStart("Y") + 6, " 51 ", "0 bis 50"},
+        {"season counter -1", sectionStart("Y") + 6, "-1 ", "0 bis 32767"},
         {"history club 75", sectionStart("Z") + 15, " 75 ", "0 bis 74"},
         {"text in a fraction line", sectionStart("X") + 12, "viel", "Zahl erwartet"},
     };
     auto src = filled(21);
-    src->SaisonkalenderLaenge = 40;
-    src->SaisonkalenderPosition = 10;
+    src->SaisonkalenderPosition = 10;  // the filler's calendars have 10 to 58 days
     const auto good = saveGameLines(*src);
     for (const auto& c : cases) {
         auto lines = good;
@@ -432,11 +474,19 @@ TEST_F(SaveGameTest, AnUnsoundSaveIsRefusedAndTheStateStaysAsItWas) {
 
 // States a running game can never reach, which would misbehave later (a
 // conversion out of range, a club playing twice, a match without the user's
-// club, a fourth striker): refused whole, with the file's name and the reason.
+// club, a fourth striker, a cup round past its final): refused whole, with
+// the file's name and the reason.
 TEST_F(SaveGameTest, StatesTheGameCannotUseAreRefused) {
     auto base = filled(71);
+    // The career needs a club: "own club 0" would contradict it.
+    base->KarriereModus = kFalse;
     base->LigaAktiv = kTrue;
     base->LigaSpieltag = 3;
+    // Every cup in a drawn round, the champions league in its quarter-finals.
+    base->PokalAktiv = base->PokalAusgelost = kTrue, base->PokalRunde = 2, base->PokalRundeGesetzt = true;
+    base->EPokalAktiv = base->EPokalAusgelost = kTrue, base->EPokalRunde = 5;
+    base->CPokalAktiv = base->CPokalAusgelost = kTrue, base->CPokalRunde = 9;
+    Filler(71).calendar(*base);
     const GameState& b = *base;
     const int n = b.AnzahlTeams;
     const Int16 otherLeagueClub = static_cast<Int16>(b.EigeneLiga == 1 ? 20 : 2);
@@ -469,12 +519,49 @@ TEST_F(SaveGameTest, StatesTheGameCannotUseAreRefused) {
         {"own club abroad", [](GameState& g) { g.EigenesTeam = 60; }, nullptr, "spielt nicht in der Liga", true},
         {"own key number names another club", [&](GameState& g) { g.EigeneSchluesselzahl = static_cast<Int16>(otherKey); },
          nullptr, "Schl\u00fcsselzahl des eigenen Vereins", true},
-        {"league without clubs", [](GameState& g) { g.AnzahlTeams = 0, g.AnzahlSpieltage = 0, g.EigeneSchluesselzahl = 0; },
+        // Without matchdays the calendar holds none either.
+        {"league without clubs",
+         [](GameState& g) {
+             g.AnzahlTeams = 0, g.AnzahlSpieltage = 0, g.EigeneSchluesselzahl = 0;
+             g.SaisonkalenderLaenge = g.SaisonkalenderPosition = 0;
+         },
          nullptr, "keine Vereine", true},
         {"pairing twice on the matchday", [](GameState& g) { g.LigaPaarungen[2][1] = g.LigaPaarungen[1][1]; }, nullptr,
          "Paarungen des 3. Spieltags", true},
         {"pairing of a key number beyond the league", [&](GameState& g) { g.LigaPaarungen[1][2] = static_cast<Int16>(n + 1); },
          nullptr, "Paarungen des 3. Spieltags", true},
+        // Each of these names the field that does not fit.
+        {"the same cup tie twice",
+         [](GameState& g) { g.PokalPaarungen[3][1] = g.PokalPaarungen[1][1], g.PokalPaarungen[3][2] = g.PokalPaarungen[1][2]; },
+         nullptr, "Feld PokalPaarungen: Der Verein", false},
+        {"a club drawn against itself", [](GameState& g) { g.EPokalPaarungen[2][2] = g.EPokalPaarungen[2][1]; }, nullptr,
+         "Feld EPokalPaarungen: Der Verein", false},
+        {"club 0 in a tie", [](GameState& g) { g.CPokalPaarungen[4][1] = 0; }, nullptr, "Feld CPokalPaarungen: Die Paarung 4",
+         false},
+        {"one club four times in a group",
+         [](GameState& g) {
+             for (int p = 2; p <= 4; ++p) g.CPokalGruppen[3][p] = g.CPokalGruppen[3][1];
+         },
+         nullptr, "Feld CPokalGruppen", false},
+        {"a club listed under the wrong group", [](GameState& g) { g.Teams[g.CPokalGruppen[2][3]].Gruppe = 5; }, nullptr,
+         "Feld Team.Gruppe", false},
+        {"points of -32768", [](GameState& g) { g.Teams[7].Punkte = -32768; }, nullptr, "Feld Team.Punkte", false},
+        {"motivation 101", [](GameState& g) { g.Teams[9].Motivation = 101; }, nullptr, "Feld Team.Motivation", false},
+        {"career mode with career striker 0", [](GameState& g) { g.KarriereModus = kTrue, g.KarriereSpieler = 0; }, nullptr,
+         "Feld KarriereSpieler", false},
+        {"career striker of another club",
+         [](GameState& g) {
+             g.KarriereModus = kTrue;
+             for (int j = kStrikerCount; j >= 1; --j)
+                 if (g.Spielerliste[j].Teamnummer != g.EigenesTeam) g.KarriereSpieler = static_cast<Int16>(j);
+         },
+         nullptr, "Feld KarriereSpieler", false},
+        {"a calendar of champions league days only",
+         [](GameState& g) {
+             g.SaisonkalenderLaenge = 59, g.SaisonkalenderPosition = 0;
+             for (int d = 1; d <= 61; ++d) g.Saisonkalender[d] = 4;
+         },
+         nullptr, "Feld Saisonkalender", false},
     };
     std::string err;
     auto g = filled(72);
@@ -501,6 +588,65 @@ TEST_F(SaveGameTest, StatesTheGameCannotUseAreRefused) {
             EXPECT_EQ(saveGameLines(*g), before) << "the state stays as it was";
         }
     }
+}
+
+// A file far larger than any save, or of far more lines, is refused before
+// it is split into lines (junk of 100 MB once took seconds and gigabytes);
+// the state stays as it was.
+TEST_F(SaveGameTest, AFileFarLargerThanASaveIsRefusedUnread) {
+    struct Case {
+        const char* what;
+        std::size_t bytes;
+        char fill;  // 0: a sparse file of zero bytes
+        const char* messagePart;
+    };
+    const Case cases[] = {
+        {"junk one byte over the limit", kMaxSaveGameBytes + 1, 'x', "gr\u00f6\u00dfer als 4 MB"},
+        {"100 MB", std::size_t{100} << 20, 0, "gr\u00f6\u00dfer als 4 MB"},
+        {"empty lines up to the limit", kMaxSaveGameBytes, '\n', "mehr als 17206 Zeilen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file_);
+        if (c.fill == 0) {
+            std::ofstream(file_, std::ios::binary).close();
+            fs::resize_file(file_, c.bytes);
+        } else {
+            std::ofstream(file_, std::ios::binary) << std::string(c.bytes, c.fill);
+        }
+        ASSERT_EQ(fs::file_size(file_), c.bytes);
+        auto g = filled(75);
+        const auto before = saveGameLines(*g);
+        std::string err;
+        EXPECT_FALSE(SpielstandLesen(*g, file_, &err));
+        EXPECT_NE(err.find("Der Spielstand spiel.frb ist besch\u00e4digt: "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.messagePart), std::string::npos) << err;
+        EXPECT_EQ(saveGameLines(*g), before);
+    }
+}
+
+// The writer keeps to the reader's limit: a save of exactly the limit is
+// written and loads, one byte more is refused and leaves the old file.
+TEST_F(SaveGameTest, TheWriterKeepsToTheReadersSizeLimit) {
+    auto g = filled(81);
+    g->KarriereSpielername.clear();
+    std::size_t bytes = 0;
+    for (const std::string& line : saveGameLines(*g)) bytes += toCp1252(line).size() + 2;
+    // A name of millions of characters, as a text box would take it.
+    g->KarriereSpielername.assign(kMaxSaveGameBytes - bytes, 'x');
+    std::string err;
+    ASSERT_TRUE(SpielstandSchreiben(*g, file_, &err)) << err;
+    EXPECT_EQ(fs::file_size(file_), kMaxSaveGameBytes);
+    auto back = filled(82);
+    ASSERT_TRUE(SpielstandLesen(*back, file_, &err)) << err;
+    EXPECT_EQ(back->KarriereSpielername, g->KarriereSpielername);
+
+    const auto written = saveGameLines(*g);
+    g->KarriereSpielername += 'x';
+    EXPECT_FALSE(SpielstandSchreiben(*g, file_, &err));
+    EXPECT_EQ(err, "Der Spielstand spiel.frb w\u00e4re zu gro\u00df zum Laden.");
+    ASSERT_TRUE(SpielstandLesen(*back, file_, &err)) << err;
+    EXPECT_EQ(saveGameLines(*back), written) << "the old file stays";
 }
 
 TEST_F(SaveGameTest, AWriteThatFailsPartWayKeepsTheOldSave) {
@@ -597,8 +743,16 @@ TEST_F(SaveGameTest, EveryLineLandsInItsOwnField) {
     src->PokalRunde = 3, src->PokalRundeGesetzt = true;
     src->EigeneSchluesselzahl = 1;  // fits a league two clubs smaller
     src->EigenesTeam = src->Ligateams[1];
+    for (int j = 1; j <= kStrikerCount; ++j)
+        if (src->Spielerliste[j].Teamnummer == src->EigenesTeam) src->KarriereSpieler = static_cast<Int16>(j);
     // With the league off, a changed league line is no contradiction.
     src->LigaAktiv = kFalse;
+    // Nor is a changed group, tie or career line one while the champions
+    // league is off, no round is drawn and the career mode is off; and a
+    // calendar of three days leaves every competition room for one more.
+    src->CPokalAktiv = src->PokalAusgelost = src->EPokalAusgelost = src->CPokalAusgelost = kFalse;
+    src->KarriereModus = kFalse;
+    src->SaisonkalenderLaenge = 3, src->SaisonkalenderPosition = 1;
     // Striker 0 without chances: his hit rate is kept as read, not recomputed.
     src->Spielerliste[0].Chancen = 0, src->Spielerliste[0].Gesamttore = 0, src->Spielerliste[0].Trefferquote = 0;
     const std::vector<std::string> good = saveGameLines(*src);
