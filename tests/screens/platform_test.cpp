@@ -319,7 +319,12 @@ protected:
         host_.show();
         stack().setHost(&host_);
     }
-    void TearDown() override { test::freshStart(); }
+    void TearDown() override {
+        test::freshStart();
+        // host_ dies with the fixture; screens of later tests must not be
+        // built on it.
+        stack().setHost(nullptr);
+    }
     static ScreenStack& stack() { return ScreenStack::instance(); }
     QWidget host_;
 };
@@ -380,7 +385,9 @@ TEST_F(StackTest, ClosingAScreenWakesWhoWaitsForIt) {
             if (deleted) waitUntil([&] { return a.isNull(); });
             else waitUntil([&] { return !stack().find<ScreenA>(); });
             EXPECT_FALSE(stack().find<ScreenA>());
-            if (deleted) EXPECT_TRUE(a.isNull());
+            if (deleted) {
+                EXPECT_TRUE(a.isNull());
+            }
             test::freshStart();
         }
     }
