@@ -100,13 +100,14 @@ protected:
         click(o->button(0));
         return top<Teamauswahl>();
     }
-    // Club choice's "weiter" after picking the entry with this text.
+    // Club choice's "weiter" after picking the entry with this text from
+    // the list, opened unless it is open already.
     static Saisonmenu* pickClub(const QString& entry) {
         auto* wahl = top<Teamwahl>();
         EXPECT_NE(wahl, nullptr);
         if (!wahl) return nullptr;
         if (!entry.isEmpty()) {
-            click(wahl->endButton(1));
+            if (!wahl->clubList()->isVisible()) click(wahl->endButton(1));
             clickItem(wahl->clubList(), entry);
             EXPECT_EQ(wahl->choice()->text(), entry);
         }
