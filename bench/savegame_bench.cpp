@@ -1,11 +1,10 @@
 // One save plus one load of a full season state, through the real files.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "../tests/TempFolder.h"
 #include "state/SaveGame.h"
 #include "state/TeamFile.h"
 
@@ -30,7 +29,8 @@ void fillSeason(frb::GameState& g) {
 void BM_SaveAndLoad(benchmark::State& state) {
     auto g = std::make_unique<frb::GameState>();
     fillSeason(*g);
-    auto path = (std::filesystem::temp_directory_path() / "frb_bench.frb").string();
+    const frb::test::TempFolder folder;
+    const std::string path = folder.file("bench.frb");
     std::string err;
     for (auto _ : state) {
         if (!frb::SpielstandSchreiben(*g, path, &err) || !frb::SpielstandLesen(*g, path, &err)) {
@@ -38,7 +38,6 @@ void BM_SaveAndLoad(benchmark::State& state) {
             break;
         }
     }
-    std::remove(path.c_str());
 }
 BENCHMARK(BM_SaveAndLoad)->Unit(benchmark::kMillisecond);
 

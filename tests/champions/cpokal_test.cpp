@@ -5,6 +5,7 @@
 #include <set>
 
 #include "../cups/CupFixture.h"
+#include "TempFolder.h"
 #include "champions/CPokal.h"
 #include "league/Spielplan.h"
 #include "state/SaveGame.h"
@@ -161,13 +162,13 @@ TEST(CPokalVorlage, KeyOneMustOpenEveryLine) {
               "ersten Paarung.");
 
     // Read from a folder: the fault leaves no lines behind.
-    const auto dir = std::filesystem::temp_directory_path() / "cpokal_vorlage_test";
+    const test::TempFolder folder;
+    const std::filesystem::path& dir = folder.path();
     std::filesystem::create_directories(dir / "splan");
     std::ofstream(dir / "splan" / "SPLAN.004") << "01-04 03-02\r\n02-01 04-03\r\n02-04 01-03\r\n";
     std::vector<std::string> zeilen = {"alt"};
     EXPECT_NE(cpokal::vorlageLaden(dir.string(), zeilen).find("In Zeile 3"), std::string::npos);
     EXPECT_TRUE(zeilen.empty());
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CPokalPaarungen, SixMatchdaysFromTheThreeLines) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "platform/base/DataFolder.h"
 
 namespace frb {
@@ -19,8 +20,8 @@ TEST(DataFolder, LooksBesideTheProgramThenAboveItThenTheBuiltInFolder) {
 }
 
 TEST(DataFolder, TakesTheFirstFolderHoldingTheTeamFile) {
-    const fs::path root = fs::temp_directory_path() / "frb_datafolder_test";
-    fs::remove_all(root);
+    const test::TempFolder folder;
+    const fs::path& root = folder.path();
     for (const char* d : {"a", "b", "c"}) fs::create_directories(root / d);
     std::ofstream(root / "b" / "teams.txt") << "x";
     std::ofstream(root / "c" / "teams.txt") << "x";
@@ -37,7 +38,6 @@ TEST(DataFolder, TakesTheFirstFolderHoldingTheTeamFile) {
         {{}, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(findDataFolder(c.candidates), c.found);
-    fs::remove_all(root);
 }
 
 }  // namespace
