@@ -11,6 +11,6 @@ tools/deps.sh
 # A folder of its own with every option stated, so that playing never
 # changes what the tests' folder build/ builds or runs.
 cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFRB_BUILD_TESTS=OFF -DFRB_BUILD_BENCH=OFF -DFRB_BUILD_FUZZ=OFF >/dev/null
+  -DFRB_BUILD_TESTS=OFF -DFRB_BUILD_BENCH=OFF -DFRB_BUILD_FUZZ=OFF -DFRB_WERROR=OFF >/dev/null
 cmake --build build-play -j"$(nproc)" --target frb
 exec build-play/frb "$@"

@@ -15,6 +15,8 @@ public:
     static ScreenStack& instance();
 
     // The widget the screens are children of (the main window's client area).
+    // Held weakly: screens shown after the host is gone become windows of
+    // their own instead of children of a deleted widget.
     void setHost(QWidget* host) { host_ = host; }
     QWidget* host() const { return host_; }
 
@@ -69,7 +71,7 @@ private:
         int nesting;
         int activations;  // the screen's activation count at the close
     };
-    QWidget* host_ = nullptr;
+    QPointer<QWidget> host_;
     std::vector<Entry> stack_;  // bottom first
     std::vector<Pending> pending_;
     bool flushQueued_ = false;

@@ -5,9 +5,8 @@
 #include <fstream>
 #include <set>
 
-#include <stdlib.h>
-
 #include "../cups/CupFixture.h"
+#include "TempFolder.h"
 #include "champions/CPokal.h"
 #include "league/Spielplan.h"
 #include "state/SaveGame.h"
@@ -155,12 +154,6 @@ TEST_F(CPokalField, NextSeasonFromTheFlags) {
 // ---- template and pairings ----
 
 // A fresh folder of its own under the temporary folder; the caller removes it.
-std::filesystem::path scratchFolder() {
-    std::string dir = (std::filesystem::temp_directory_path() / "frb_cpokal_XXXXXX").string();
-    EXPECT_NE(::mkdtemp(dir.data()), nullptr);
-    return dir;
-}
-
 TEST(CPokalVorlage, KeyOneMustOpenEveryLine) {
     const std::vector<std::string> gut = {"01-04 03-02", "02-01 04-03", "01-03 02-04"};
     EXPECT_EQ(cpokal::vorlagePruefen(gut), "");
@@ -171,13 +164,13 @@ TEST(CPokalVorlage, KeyOneMustOpenEveryLine) {
               "ersten Paarung.");
 
     // Read from a folder: the fault leaves no lines behind.
-    const std::filesystem::path dir = scratchFolder();
+    const test::TempFolder folder;
+    const std::filesystem::path& dir = folder.path();
     std::filesystem::create_directories(dir / "splan");
     std::ofstream(dir / "splan" / "SPLAN.004") << "01-04 03-02\r\n02-01 04-03\r\n02-04 01-03\r\n";
     std::vector<std::string> zeilen = {"alt"};
     EXPECT_NE(cpokal::vorlageLaden(dir.string(), zeilen).find("In Zeile 3"), std::string::npos);
     EXPECT_TRUE(zeilen.empty());
-    std::filesystem::remove_all(dir);
 }
 
 // Every group matchday reads the template: one changed on disk since the
@@ -185,7 +178,8 @@ TEST(CPokalVorlage, KeyOneMustOpenEveryLine) {
 // mended it serves again.
 TEST(CPokalVorlage, ChangedOnDiskBeforeAGroupMatchdayIsCheckedAgain) {
     namespace fs = std::filesystem;
-    const fs::path dir = scratchFolder();
+    const test::TempFolder folder;
+    const fs::path& dir = folder.path();
     fs::create_directories(dir / "splan");
     const fs::path file = dir / "splan" / "SPLAN.004";
     const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
@@ -208,7 +202,6 @@ TEST(CPokalVorlage, ChangedOnDiskBeforeAGroupMatchdayIsCheckedAgain) {
     write("01-04 03-02\r\n02-01 04-03\r\n01-03 02-04\r\n", before);
     EXPECT_EQ(cpokal::vorlageLaden(dir.string(), zeilen), "");
     EXPECT_EQ(zeilen, (std::vector<std::string>{"01-04 03-02", "02-01 04-03", "01-03 02-04"}));
-    fs::remove_all(dir);
 }
 
 TEST(CPokalPaarungen, SixMatchdaysFromTheThreeLines) {

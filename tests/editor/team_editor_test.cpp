@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "TempFolder.h"
 #include "editor/TeamEditor.h"
 #include "match/MatchFlow.h"
 #include "platform/base/TextFile.h"
@@ -208,9 +207,8 @@ TEST(EditorSession, ReloadReplacesEverythingOrNothing) {
 }
 
 TEST(EditorLeaving, TheAnswerDecidesAndAFailedSaveKeepsTheEditorAndTheFile) {
-    const fs::path dir = fs::temp_directory_path() / ("frb_editor_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test::TempFolder folder;
+    const fs::path& dir = folder.path();
     const std::string path = (dir / "teams.txt").string();
     ASSERT_TRUE(writeTextLines(path, {"alt"}));
     auto g = midSeason();
@@ -226,7 +224,6 @@ TEST(EditorLeaving, TheAnswerDecidesAndAFailedSaveKeepsTheEditorAndTheFile) {
 
     EXPECT_EQ(leaveEditor(*g, "OK", path), Leave::Close);
     EXPECT_EQ(*readTextLines(path), teamFileLines(*g));
-    fs::remove_all(dir);
 }
 
 TEST(EditorInput, BoxesHoldOneLineOfWhatTheTeamFileCanStore) {
@@ -259,14 +256,13 @@ TEST(EditorCrests, OnlyPicturesOfTheCrestFolder) {
                           {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(crestPicture(c.wappen), c.picture) << c.wappen;
 
-    const fs::path dir = fs::temp_directory_path() / ("frb_crests_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const test::TempFolder folder;
+    const fs::path& dir = folder.path();
     fs::create_directories(dir / "unter.gif");
     for (const char* f : {"b.GIF", "a.bmp", "c.Bmp", "notiz.txt", "gif", ".gif", "bild.gif.txt"})
         std::ofstream(dir / f) << "x";
     EXPECT_EQ(crestFiles(dir.string()), (std::vector<std::string>{"a.bmp", "b.GIF", "c.Bmp"}));
     EXPECT_TRUE(crestFiles((dir / "fehlt").string()).empty());
-    fs::remove_all(dir);
 
     const auto shipped = crestFiles(FRB_DATA_DIR "/wappen");
     ASSERT_EQ(shipped.size(), 74u);

@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include "LeagueFixture.h"
+#include "TempFolder.h"
 #include "league/Spielplan.h"
 #include "match/Match.h"
 
@@ -20,12 +21,14 @@ using testing::makeLeague;
 
 const std::string kData = FRB_DATA_DIR;
 
-// A folder holding one template file with the given bytes.
-std::string templateFolder(const std::string& tag, int n, const std::string& bytes) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::path(::testing::TempDir()) / ("splan_" + tag);
-    fs::create_directories(dir / "splan");
-    std::ofstream(league::splanDatei(dir.string(), n), std::ios::binary) << bytes;
+// A folder in the test's own one, holding one template file with the given bytes.
+std::string templateFolder(const test::TempFolder& root, const std::string& tag, int n, const std::string& bytes) {
+    const std::filesystem::path dir = root.path() / tag;
+    std::filesystem::create_directories(dir / "splan");
+    std::ofstream out(league::splanDatei(dir.string(), n), std::ios::binary);
+    out << bytes;
+    out.close();
+    if (!out) ADD_FAILURE() << "template not written in " << dir;
     return dir.string();
 }
 
@@ -112,10 +115,11 @@ TEST(Splan, ReaderSplitsAnyLineEndAndIgnoresExtraLines) {
     EXPECT_EQ(league::splanPruefen(zeilen, 4, "SPLAN.004"), "");
 
     std::vector<std::string> gelesen;
-    EXPECT_EQ(league::splanLaden(templateFolder("extra", 4, text), 4, gelesen), "");
+    const test::TempFolder folder;
+    EXPECT_EQ(league::splanLaden(templateFolder(folder, "extra", 4, text), 4, gelesen), "");
     EXPECT_EQ(gelesen.size(), 3u);
     gelesen = {"left over"};
-    EXPECT_EQ(league::splanLaden(templateFolder("missing", 6, ""), 4, gelesen),
+    EXPECT_EQ(league::splanLaden(templateFolder(folder, "missing", 6, ""), 4, gelesen),
               "Die Spielplanvorlage SPLAN.004 wurde nicht gefunden.");
     EXPECT_TRUE(gelesen.empty());
 }
@@ -214,8 +218,9 @@ TEST(SpielplanSpielen, SecondRoundSwapsSidesOfTheTemplateLine) {
 }
 
 TEST(SpielplanSpielen, FaultyTemplateOrLeagueLeavesTheMatchdayWhereItWas) {
-    const std::string broken = templateFolder("broken", 4, "01-04 03-02\r\n04-03 02-01\r\n02-04 01-04\r\n");
-    const std::string empty = templateFolder("none", 6, "");
+    const test::TempFolder folder;
+    const std::string broken = templateFolder(folder, "broken", 4, "01-04 03-02\r\n04-03 02-01\r\n02-04 01-04\r\n");
+    const std::string empty = templateFolder(folder, "none", 6, "");
     struct Case { const char* name; std::string ordner; void (*setup)(GameState&); std::string message; };
     const Case cases[] = {
         {"broken template", broken, [](GameState&) {},

@@ -3,8 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include <stdlib.h>
-
+#include "TempFolder.h"
 #include "platform/base/DataFolder.h"
 
 namespace frb {
@@ -24,9 +23,8 @@ TEST(DataFolder, LooksBesideTheProgramThenAboveItThenTheBuiltInFolder) {
 // team file is still the player's, and the start screen falls back to the
 // delivered clubs there instead of moving the game elsewhere.
 TEST(DataFolder, TakesTheFirstFolderThatExists) {
-    std::string tmpl = (fs::temp_directory_path() / "frb_datafolder_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    const fs::path root = tmpl;
+    const test::TempFolder folder;
+    const fs::path& root = folder.path();
     for (const char* d : {"empty", "folderish", "full", "bin/data"}) fs::create_directories(root / d);
     std::ofstream(root / "full" / "teams.txt") << "x";
     fs::create_directories(root / "folderish" / "teams.txt");
@@ -50,7 +48,6 @@ TEST(DataFolder, TakesTheFirstFolderThatExists) {
         {"built-in folder last", dataFolderCandidates(at("full"), at("empty")), at("empty")},
     };
     for (const Case& c : cases) EXPECT_EQ(findDataFolder(c.candidates), c.found) << c.name;
-    fs::remove_all(root);
 }
 
 }  // namespace

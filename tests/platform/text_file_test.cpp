@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
 #include "platform/base/TextFile.h"
 
 using namespace frb;
@@ -16,16 +15,9 @@ namespace {
 class TextFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("frb_text_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = folder_.path();
     }
-    void TearDown() override {
-        testhooks::setWriteFailAfter(-1);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { testhooks::setWriteFailAfter(-1); }
     std::string path(const char* name) const { return (dir_ / name).string(); }
     static std::string bytesOf(const std::string& p) {
         std::ifstream in(p, std::ios::binary);
@@ -36,6 +28,7 @@ protected:
     static void putBytes(const std::string& p, const std::string& bytes) {
         std::ofstream(p, std::ios::binary) << bytes;
     }
+    frb::test::TempFolder folder_;
     fs::path dir_;
 };
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <memory>
 
@@ -49,7 +50,7 @@ protected:
 
 private:
     std::unique_ptr<QWidget> host_;
-    QWidget* previousHost_ = nullptr;
+    QPointer<QWidget> previousHost_;
 };
 
 }  // namespace frb::test

@@ -10,8 +10,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/ImageButton.h"
+#include "platform/Screen.h"
 #include "platform/ScreenStack.h"
 #include "state/GameState.h"
 
@@ -24,28 +26,71 @@ inline void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton
     QApplication::sendEvent(w, &e);
 }
 
-// Clicks the middle of w as a player's mouse would: the events go to the
-// widget found there (the caption over a button, say), not to w itself.
-inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
-    const QPoint mid(w->width() / 2, w->height() / 2);
-    QWidget* target = w;
-    if (w->isVisible()) {
-        QWidget* hit = w->childAt(mid);
-        if (hit) target = hit;
+// A widget as a failure names it.
+inline std::string describe(const QWidget* w) {
+    std::string d = w->metaObject()->className();
+    if (!w->objectName().isEmpty()) d += " " + w->objectName().toStdString();
+    if (auto* b = qobject_cast<const ImageButton*>(w); b && b->caption())
+        d += " \"" + b->caption()->text().toStdString() + "\"";
+    return d;
+}
+
+// The screen a widget belongs to.
+inline const Screen* screenOf(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* s = qobject_cast<const Screen*>(w)) return s;
+    return nullptr;
+}
+
+// The widget a player's mouse reaches at pos (in w's coordinates): whatever
+// w's window shows there, which may lie over w (a caption, a tick). Null,
+// with a failure, when no player could click there: w is not on screen, or
+// another screen covers it.
+inline QWidget* underMouse(QWidget* w, QPoint pos) {
+    if (!w) {
+        ADD_FAILURE() << "click on no widget";
+        return nullptr;
     }
-    const QPoint at = target == w ? mid : target->mapFrom(w, mid);
+    // An event sent to a widget no window shows would act where no player
+    // could ever click.
+    if (!w->isVisible()) {
+        ADD_FAILURE() << "click on " << describe(w) << ", which its window does not show";
+        return nullptr;
+    }
+    QWidget* window = w->window();
+    QWidget* hit = window->childAt(w->mapTo(window, pos));
+    if (!hit) hit = window;
+    if (screenOf(hit) != screenOf(w)) {
+        ADD_FAILURE() << "click on " << describe(w) << " lands on " << describe(hit) << " of another screen";
+        return nullptr;
+    }
+    return hit;
+}
+
+// Clicks the middle of w as a player's mouse would: the events go to the
+// widget the window shows there (the caption over a button, say).
+inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint mid = w ? QPoint(w->width() / 2, w->height() / 2) : QPoint();
+    QWidget* target = underMouse(w, mid);
+    if (!target) return;
+    const QPoint at = target->mapFrom(w->window(), w->mapTo(w->window(), mid));
     sendMouse(target, QEvent::MouseMove, at);
     sendMouse(target, QEvent::MouseButtonPress, at, button);
     sendMouse(target, QEvent::MouseButtonRelease, at, button);
 }
 
-// Clicks the one entry of the list that shows the text.
+// Clicks the one entry of the list that shows the text, scrolled into
+// sight first as a player would.
 inline void clickItem(QListWidget* list, const QString& text) {
     const auto items = list->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << text.toStdString();
+    list->scrollToItem(items.front());
     const QPoint at = list->visualItemRect(items.front()).center();
-    sendMouse(list->viewport(), QEvent::MouseButtonPress, at);
-    sendMouse(list->viewport(), QEvent::MouseButtonRelease, at);
+    QWidget* target = underMouse(list->viewport(), at);
+    if (!target) return;
+    ASSERT_EQ(target, list->viewport()) << "the entry " << text.toStdString() << " lies under " << describe(target);
+    sendMouse(target, QEvent::MouseButtonPress, at);
+    sendMouse(target, QEvent::MouseButtonRelease, at);
 }
 
 // With FRB_GRAB_DIR set, saves a picture of the screen there to look at.
@@ -90,11 +135,26 @@ private:
     int times_ = 0;
 };
 
-// Every test starts with no screens and a fresh game state.
+// The shown window that screens live in unless a test gives them another
+// (the program's main window, say), so that one screen covers the one
+// below it as in the game and a click can only reach the top one.
+inline QWidget* sharedHost() {
+    static QWidget* host = [] {
+        auto* w = new QWidget;
+        w->resize(Screen::kWidth, Screen::kHeight);
+        w->show();
+        return w;
+    }();
+    return host;
+}
+
+// Every test starts with no screens, a fresh game state and a window for
+// its screens.
 inline void freshStart() {
     ScreenStack::instance().closeAll();
     settle();
     resetGame();
+    if (!ScreenStack::instance().host()) ScreenStack::instance().setHost(sharedHost());
 }
 
 }  // namespace frb::test

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ScreenTestSupport.h"
+#include "Strikers.h"
 #include "league/screens/Ergebnisse.h"
 #include "league/screens/Spielplan.h"
 #include "league/screens/Tabelle.h"
@@ -89,15 +90,7 @@ protected:
             t.Heimtrikot = 11, t.Auswaertstrikot = 22;
             t.Wappen = "w01.gif";
             t.Motivation = motivation(c);
-            threeStrikers(g, c);
-        }
-    }
-    static void threeStrikers(GameState& g, int c) {
-        for (int s = 1; s <= 3; ++s) {
-            Spieler& sp = g.Spielerliste[3 * c - 3 + s];
-            sp.Name = "Torjäger " + std::to_string(c) + "-" + std::to_string(s);
-            sp.Teamnummer = static_cast<Int16>(c);
-            sp.Stuermernummer = static_cast<Int16>(s);
+            threeStrikers(g, c, "Torjäger");
         }
     }
 
@@ -110,15 +103,25 @@ protected:
     static void chooseEntry(Saisonoptionen* o, int liste, const char* text) {
         const int buttons[] = {0, 2, 3, 4, 5, 6};
         click(o->endButton(buttons[liste]));
+        ASSERT_TRUE(o->list(liste)->isVisible());
         clickItem(o->list(liste), QString::fromUtf8(text));
+        EXPECT_FALSE(o->list(liste)->isVisible());
+    }
+    // "Neue Saison" of the main menu on top: the season options.
+    static Saisonoptionen* openOptions() {
+        auto* menu = top<Hauptmenu>();
+        EXPECT_NE(menu, nullptr);
+        if (!menu) return nullptr;
+        click(menu->bigButton(1));
+        auto* o = top<Saisonoptionen>();
+        EXPECT_NE(o, nullptr);
+        return o;
     }
     // From the main menu to the season options set for leagues of four, one
     // leg and one club up and down; the cups stay as the options offer them.
     static Saisonoptionen* smallLeagueOptions() {
         stack().show<Hauptmenu>();
-        click(top<Hauptmenu>()->bigButton(1));
-        auto* o = top<Saisonoptionen>();
-        EXPECT_NE(o, nullptr);
+        auto* o = openOptions();
         if (!o) return nullptr;
         chooseEntry(o, optionen::kTeams, " 4 Teams");
         chooseEntry(o, optionen::kRunden, " Nur Hinspiel");

@@ -57,7 +57,7 @@ protected:
             t.Auswaertstrikot = 22;
             t.Wappen = "w01.gif";
             t.Motivation = 50;
-            threeStrikers(g, c);
+            test::threeStrikers(g, c, "Torjäger");
         }
     }
     static QString name(int club) { return q(game().Teams[club].Name); }
@@ -66,8 +66,7 @@ protected:
     // the national cup off, "qualifiziert" ticked, the user's first-league club.
     static Saisonmenu* newSeason() {
         stack().show<Hauptmenu>();
-        click(top<Hauptmenu>()->bigButton(1));
-        auto* o = top<Saisonoptionen>();
+        auto* o = openOptions();
         if (!o) return nullptr;
         click(o->endButton(optionen::kPokal));
         click(o->endButton(optionen::kQualifiziert));

@@ -38,7 +38,7 @@ protected:
             t.Defensive = 3 + (c * 3) % 7;
             t.Wappen = "w01.gif";
             t.Motivation = 50;
-            threeStrikers(g, c);
+            test::threeStrikers(g, c, "Torjäger");
         }
         // Two leagues of six, the national cup on, the user's club 2.
         optionen::load(g);

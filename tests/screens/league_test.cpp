@@ -65,14 +65,9 @@ void prepareSeason(GameState& g) {
         t.Liga = static_cast<Int16>(c <= 18 ? 1 : (c <= 36 ? 2 : 0));
         t.Motivation = 50;
         t.Platz = 1;
-        for (int s = 1; s <= 3; ++s) {
-            Spieler& sp = g.Spielerliste[3 * c - 3 + s];
-            sp.Name = "Stürmer " + std::to_string(c) + "-" + std::to_string(s);
-            sp.Teamnummer = static_cast<Int16>(c);
-            sp.Trefferquote = 0.3;
-            sp.Stuermernummer = static_cast<Int16>(s);
-        }
+        test::threeStrikers(g, c, "Stürmer");
     }
+    for (int j = 1; j <= kStrikerCount; ++j) g.Spielerliste[j].Trefferquote = 0.3;
     g.Saisonname = "Testsaison";
     g.LigaAktiv = kTrue;
     g.AnzahlTeams = 18;

@@ -1,5 +1,6 @@
 // The platform layer: waits and the clock, the players, the screen stack's
 // activation rule, image buttons and the panel.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
@@ -534,6 +535,38 @@ TEST_F(StackTest, ClosingAScreenWakesWhoWaitsForIt) {
             test::freshStart();
         }
     }
+}
+
+// A host deleted while still set is let go: a screen shown after it
+// becomes a window of its own instead of a child of freed memory.
+TEST_F(StackTest, ScreenShownAfterItsHostIsGoneIsAWindowOfItsOwn) {
+    auto* gone = new QWidget;
+    stack().setHost(gone);
+    delete gone;
+    EXPECT_EQ(stack().host(), nullptr);
+    ScreenA* a = stack().show<ScreenA>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->parentWidget(), nullptr);
+    EXPECT_TRUE(a->isWindow());
+}
+
+// The tests' click reaches a button only where a player could click it:
+// not while it is hidden, nor while another screen lies over it.
+TEST_F(StackTest, TestClickReachesOnlyWhatTheWindowShows) {
+    ScreenA* a = stack().show<ScreenA>();
+    ImageButton* b = a->addButton(0, 120, 120, "weiter");
+    int acted = 0;
+    b->setAction([&](int) { ++acted; });
+    b->hide();
+    EXPECT_NONFATAL_FAILURE(test::click(b), "which its window does not show");
+    b->show();
+    ScreenB* over = stack().show<ScreenB>();
+    EXPECT_NONFATAL_FAILURE(test::click(b), "of another screen");
+    EXPECT_EQ(acted, 0);
+    stack().close(over);
+    settle();
+    test::click(b);
+    EXPECT_EQ(acted, 1) << "uncovered, the click acts";
 }
 
 TEST_F(StackTest, ClosedScreenIsUnloadedAndLoadsAfreshWhenShownAgain) {

@@ -60,14 +60,9 @@ void fillClubs(GameState& g) {
         t.Motivation = 50;
         t.Platz = 1;
         t.Saisonziel = 1;
-        for (int s = 1; s <= 3; ++s) {
-            Spieler& sp = g.Spielerliste[3 * c - 3 + s];
-            sp.Name = "Stürmer " + std::to_string(c) + "-" + std::to_string(s);
-            sp.Teamnummer = static_cast<Int16>(c);
-            sp.Trefferquote = 0.3;
-            sp.Stuermernummer = static_cast<Int16>(s);
-        }
+        test::threeStrikers(g, c, "Stürmer");
     }
+    for (int j = 1; j <= kStrikerCount; ++j) g.Spielerliste[j].Trefferquote = 0.3;
 }
 
 // A league-only season of two leagues of four clubs, two legs: clubs 1..4
@@ -101,25 +96,12 @@ protected:
         resetGame();
         fillClubs(game());
         game().Simulation = 1;
-        auto* menu = stack().show<Hauptmenu>();
-        click(menu->bigButton(1));
-        auto* o = top<Saisonoptionen>();
-        EXPECT_NE(o, nullptr);
+        stack().show<Hauptmenu>();
+        auto* o = openOptions();
         if (!o) return nullptr;
-        click(o->endButton(2));  // opens the list of league sizes
-        clickItem(o->list(optionen::kTeams), " 4 Teams");
+        chooseEntry(o, optionen::kTeams, " 4 Teams");
         for (int box : {optionen::kPokal, optionen::kEuropapokal, optionen::kChampions}) click(o->endButton(box));
-        click(o->button(0));
-        auto* auswahl = top<Teamauswahl>();
-        EXPECT_NE(auswahl, nullptr);
-        if (!auswahl) return nullptr;
-        click(auswahl->button(1));
-        click(auswahl->button(0));
-        auto* wahl = top<Teamwahl>();
-        EXPECT_NE(wahl, nullptr);
-        if (!wahl) return nullptr;
-        click(wahl->button(0));
-        return top<Saisonmenu>();
+        return firstClubsHub(o);
     }
     // Closes every milestone screen that comes up over the table, noting its text.
     void milestonesWeiter(std::vector<std::string>& gezeigt) {

@@ -87,8 +87,13 @@ protected:
             return true;
         });
         setColourChooser([this] { return chosen_; });
-        QFile::remove("FRBgame.ini");
+        // The window up, so that clicks reach the screens as they reach a
+        // player's; the start screen its first activation opens is closed
+        // again and every test starts from a fresh game.
         window_ = std::make_unique<Programm>();
+        window_->show();
+        settle();
+        test::freshStart();
     }
     void TearDown() override {
         Form1::unload();
@@ -138,8 +143,6 @@ protected:
 };
 
 TEST_F(SettingsScreens, GamePageFromTheHubSetsEverySettingAndWritesTheFile) {
-    window_->show();
-    settle();
     GameState& g = game();
     g.Level = 2;
     g.SpielZeitDelay = 2;
@@ -235,8 +238,6 @@ TEST_F(SettingsScreens, GamePageFromTheHubSetsEverySettingAndWritesTheFile) {
 }
 
 TEST_F(SettingsScreens, SystemPageActsAtOnce) {
-    window_->show();
-    settle();
     GameState& g = game();
     g.AlphaBlending = 120;
     g.AlphaFarbCode = 0x603010;
@@ -478,8 +479,6 @@ TEST_F(SettingsScreens, MusicTickStartsAndStopsTheMusicAndVolumeStepsStayInRange
 }
 
 TEST_F(SettingsScreens, TitleButtonsEndAndMinimiseTheProgram) {
-    window_->show();
-    settle();
     game().TWSteuerung = 0;
     struct Case {
         const char* name;
@@ -509,10 +508,6 @@ class UpdateCheck : public SettingsScreens {
 protected:
     // The start screen's "Update-Check"; returns the update screen after its check.
     Internetupdate* checkFromStartScreen() {
-        if (!window_->isVisible()) {
-            window_->show();
-            settle();
-        }
         auto* start = dynamic_cast<Startbildschirm*>(stack().top());
         if (!start) start = stack().show<Startbildschirm>();
         if (!start) return nullptr;

@@ -39,7 +39,14 @@ protected:
         Message::clearNextAnswers();
         ended_ = 0;
         setEndHandler([this] { ++ended_; });
+        // The program as it starts in a process of its own: players not yet
+        // set up, then its window up with the start screen in it, so that
+        // clicks reach the screens as they reach a player's.
+        Form2::unload();
+        Media::reset();
         window_ = std::make_unique<Programm>();
+        window_->show();
+        settle();
     }
     void TearDown() override {
         window_.reset();
@@ -63,8 +70,6 @@ protected:
 };
 
 TEST_F(ShellTest, StartUpShowsTheStartScreenWithVersionAndButtons) {
-    window_->show();
-    settle();
     auto* s = dynamic_cast<Startbildschirm*>(stack().top());
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(Form2::loaded());
@@ -102,8 +107,6 @@ TEST_F(ShellTest, StartUpShowsTheStartScreenWithVersionAndButtons) {
 // Whatever the window manager is asked for or does, the window comes back
 // to its normal state and its one size; only minimising sticks.
 TEST_F(ShellTest, TheMainWindowKeepsItsFixedForm) {
-    window_->show();
-    settle();
     const QSize form(708, 508);
     struct Case {
         const char* name;
@@ -498,7 +501,11 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
         {3, "Einstellungen", "Einstellungen: Spiel", 0},
         {4, "Laden", "Spiel laden", 0},
     };
-    Hauptmenu* menu = stack().show<Hauptmenu>();
+    // Reached as the player reaches it: "weiter" on the start screen.
+    click(startScreen()->button(0));
+    settle();
+    auto* menu = dynamic_cast<Hauptmenu*>(stack().top());
+    ASSERT_NE(menu, nullptr);
     EXPECT_EQ(text(menu, "labTitel"), QString::fromUtf8("Hauptmenü"));
     for (const Case& c : cases) {
         click(menu->bigButton(c.button));
@@ -521,8 +528,6 @@ TEST_F(ShellTest, MainMenuOpensEachRoadOverItself) {
 
 TEST_F(ShellTest, ClosingTheWindowThroughTheSystemStopsThePlayersWithoutAsking) {
     game().TWSteuerung = 1;
-    window_->show();
-    settle();
     QFile f("tone.mp3");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();

@@ -4,17 +4,14 @@
 // Saison" into the next season's day 0.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include "ScreenTestSupport.h"
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
-#include <memory>
-
+#include "SeasonFlow.h"
 #include "champions/CPokal.h"
 #include "champions/screens/CPokalErgebnisse.h"
 #include "champions/screens/CSpielplan.h"
@@ -52,39 +49,11 @@ using test::clickItem;
 using test::grab;
 using test::settle;
 
-class WholeSeasonByClicks : public ::testing::Test {
+class WholeSeasonByClicks : public test::SeasonFlow {
 protected:
+    WholeSeasonByClicks() : SeasonFlow(11) {}
     void SetUp() override {
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler([] {});
-        setSystemMessageHook([](const QString&, const QString&) {});
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(folder_.isValid());
-        const QDir data(QStringLiteral(FRB_DATA_DIR));
-        for (const char* sub : {"splan", "images", "wappen"}) QFile::link(data.filePath(sub), folder_.filePath(sub));
-        QDir::setCurrent(folder_.path());
-        rng().setFixed(true);
-        rng().seed(11);
-        Screen::setPanelStyle(6301712, 120);
-        GameState& g = game();
-        for (int c = 1; c <= kClubCount; ++c) {
-            Team& t = g.Teams[c];
-            t.Name = (c <= 36 ? "Klub " : "Gast ") + std::to_string(c);
-            t.Offensive = 4 + (c * 5) % 4, t.Defensive = 4 + (c * 3) % 3;
-            // The user's club (first on the club list) strong enough to play the knock-out rounds.
-            if (c == 1) t.Offensive = 8, t.Defensive = 7;
-            t.Heimtrikot = 11, t.Auswaertstrikot = 22;
-            t.Wappen = "w01.gif";
-            t.Motivation = 50;
-            for (int s = 1; s <= 3; ++s) {
-                Spieler& sp = g.Spielerliste[3 * c - 3 + s];
-                sp.Name = "Torjäger " + std::to_string(c) + "-" + std::to_string(s);
-                sp.Teamnummer = static_cast<Int16>(c);
-                sp.Stuermernummer = static_cast<Int16>(s);
-            }
-        }
-        g.Simulation = 1;
+        SeasonFlow::SetUp();
         saison::setDrawObserver([this](const GameState& s, const saison::Auslosungen& a) {
             const int tag = s.SaisonkalenderPosition;
             if (a.pokal) draws_.push_back({tag, 'P', s.PokalRunde, s.CPokalRunde});
@@ -94,24 +63,17 @@ protected:
     }
     void TearDown() override {
         saison::setDrawObserver({});
-        test::freshStart();
-        Message::clearNextAnswers();
-        setEndHandler(nullptr);
-        setSystemMessageHook(nullptr);
-        rng().setFixed(false);
-        Screen::setPanelStyle(0, 0);
-        QDir::setCurrent(previous_);
+        SeasonFlow::TearDown();
     }
-    static ScreenStack& stack() { return ScreenStack::instance(); }
-    template <class T>
-    static T* top() {
-        settle();
-        return dynamic_cast<T*>(stack().top());
+    void setUpGame(GameState& g) override {
+        SeasonFlow::setUpGame(g);
+        // The user's club (first on the club list) strong enough to play the knock-out rounds.
+        g.Teams[1].Offensive = 8, g.Teams[1].Defensive = 7;
     }
     // One calendar day from the hub's "weiter" back to the hub: every plan,
     // result, results and table screen by its "weiter" or "spielen" button,
     // a milestone notice by its close button.
-    static void playDay(Saisonmenu* hub) {
+    static void playCalendarDay(Saisonmenu* hub) {
         click(hub->button(0));
         for (int schritt = 0; schritt < 12; ++schritt) {
             Screen* s = top<Screen>();
@@ -134,8 +96,6 @@ protected:
         int runde, cRunde;
     };
     std::vector<Draw> draws_;
-    QTemporaryDir folder_;
-    QString previous_;
 };
 
 int clubsIn(const GameState& g, Bool16 Team::*mark) {
@@ -147,20 +107,11 @@ int clubsIn(const GameState& g, Bool16 Team::*mark) {
 TEST_F(WholeSeasonByClicks, EveryCompetitionFromNeueSaisonToTheNextSeason) {
     GameState& g = game();
     stack().show<Hauptmenu>();
-    click(top<Hauptmenu>()->bigButton(1));
-    auto* o = top<Saisonoptionen>();
+    auto* o = openOptions();
     ASSERT_NE(o, nullptr);
     click(o->endButton(kQualifiziert));
     ASSERT_EQ(g.CPokalQualifiziert, kTrue);
-    click(o->button(0));
-    auto* wahl = top<Teamauswahl>();
-    ASSERT_NE(wahl, nullptr);
-    click(wahl->button(1));
-    click(wahl->button(0));
-    auto* teamwahl = top<Teamwahl>();
-    ASSERT_NE(teamwahl, nullptr);
-    click(teamwahl->button(0));
-    auto* hub = top<Saisonmenu>();
+    auto* hub = firstClubsHub(o);
     ASSERT_NE(hub, nullptr);
     ASSERT_EQ(g.SaisonkalenderLaenge, 59);
     ASSERT_EQ(g.EigeneLiga, 1);
@@ -199,7 +150,7 @@ TEST_F(WholeSeasonByClicks, EveryCompetitionFromNeueSaisonToTheNextSeason) {
             EXPECT_TRUE(std::equal(&paarungen[0][0], &paarungen[0][0] + 17 * 3, &g.EPokalPaarungen[0][0]));
             EXPECT_EQ(g.SaisonkalenderPosition, 27);
         }
-        playDay(hub);
+        playCalendarDay(hub);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(g.SaisonkalenderPosition, tag);
         if (cVorher == 6 && g.CPokalRunde == 7) {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "ScreenTestSupport.h"
+#include "SeasonFlow.h"
 #include "platform/CheckList.h"
 #include "platform/Screen.h"
 #include "platform/base/Random.h"
@@ -40,60 +40,30 @@ void fillClubs(GameState& g) {
         t.Defensive = 3 + (c * 3) % 7;
         t.Wappen = "w01.gif";
         t.Motivation = 50;
-        for (int s = 1; s <= 3; ++s) {
-            Spieler& sp = g.Spielerliste[3 * c - 3 + s];
-            sp.Name = "Torjäger " + std::to_string(c) + "-" + std::to_string(s);
-            sp.Teamnummer = static_cast<Int16>(c);
-            sp.Stuermernummer = static_cast<Int16>(s);
-        }
+        test::threeStrikers(g, c, "Torjäger");
     }
 }
 
-class Wizard : public ::testing::Test {
+// Every system message is kept to be looked at.
+class Wizard : public test::SeasonFlow {
 protected:
+    Wizard() : SeasonFlow(5, false) {}
     void SetUp() override {
-        test::freshStart();
-        Message::clearNextAnswers();
+        SeasonFlow::SetUp();
         setSystemMessageHook([this](const QString& title, const QString& text) {
             boxes_.push_back(title);
             boxTexts_.push_back(text);
         });
-        rng().setFixed(true);
-        rng().seed(5);
-        Screen::setPanelStyle(6301712, 120);
-        fillClubs(game());
     }
     void TearDown() override {
-        test::freshStart();
-        Message::clearNextAnswers();
         setSystemMessageHook(nullptr);
-        rng().setFixed(false);
-        Screen::setPanelStyle(0, 0);
+        SeasonFlow::TearDown();
     }
-    static ScreenStack& stack() { return ScreenStack::instance(); }
-    template <class T>
-    static T* top() {
-        settle();
-        return dynamic_cast<T*>(stack().top());
-    }
+    void setUpGame(GameState& g) override { fillClubs(g); }
     static std::vector<std::string> screenNames() {
         std::vector<std::string> v;
         for (Screen* s : stack().screens()) v.push_back(s->objectName().toStdString());
         return v;
-    }
-    static Saisonoptionen* openOptions() {
-        auto* menu = top<Hauptmenu>();
-        EXPECT_NE(menu, nullptr);
-        if (!menu) return nullptr;
-        click(menu->bigButton(1));
-        return top<Saisonoptionen>();
-    }
-    static void chooseEntry(Saisonoptionen* o, int liste, const char* text) {
-        const int buttons[] = {0, 2, 3, 4, 5, 6};
-        click(o->endButton(buttons[liste]));
-        ASSERT_TRUE(o->list(liste)->isVisible());
-        clickItem(o->list(liste), QString::fromUtf8(text));
-        EXPECT_FALSE(o->list(liste)->isVisible());
     }
     // Options with two leagues of `teams`, then the league team choice.
     static Teamauswahl* toLeagueChoice(int teams) {
@@ -103,13 +73,14 @@ protected:
         click(o->button(0));
         return top<Teamauswahl>();
     }
-    // Club choice's "weiter" after picking the entry with this text.
+    // Club choice's "weiter" after picking the entry with this text from
+    // the list, opened unless it is open already.
     static Saisonmenu* pickClub(const QString& entry) {
         auto* wahl = top<Teamwahl>();
         EXPECT_NE(wahl, nullptr);
         if (!wahl) return nullptr;
         if (!entry.isEmpty()) {
-            click(wahl->endButton(1));
+            if (!wahl->clubList()->isVisible()) click(wahl->endButton(1));
             clickItem(wahl->clubList(), entry);
             EXPECT_EQ(wahl->choice()->text(), entry);
         }
@@ -256,7 +227,8 @@ TEST_F(Wizard, SecondSeasonInOneRunEqualsAFreshRun) {
     std::unique_ptr<GameState> used = std::make_unique<GameState>(g);
 
     test::freshStart();
-    fillClubs(game());
+    setUpGame(game());
+    game().Simulation = 1;
     stack().show<Hauptmenu>();
     secondSeason(game());
     // The targets of the clubs outside the user's league stay from the earlier season on purpose.

@@ -2,6 +2,7 @@
 // Clubs and strikers as the team file would leave them, for the wizard's rules.
 #include <string>
 
+#include "Strikers.h"
 #include "state/GameState.h"
 
 namespace frb::test {
@@ -17,12 +18,7 @@ inline void fillClubs(GameState& g) {
         t.Auswaertstrikot = static_cast<Int16>(c % 7);
         t.Wappen = "w" + std::to_string(c) + ".gif";
         t.Motivation = 50;
-        for (int s = 1; s <= 3; ++s) {
-            Spieler& sp = g.Spielerliste[3 * c - 3 + s];
-            sp.Name = "Stürmer " + std::to_string(c) + "-" + std::to_string(s);
-            sp.Teamnummer = static_cast<Int16>(c);
-            sp.Stuermernummer = static_cast<Int16>(s);
-        }
+        threeStrikers(g, c, "Stürmer");
     }
 }
 

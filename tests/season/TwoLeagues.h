@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Strikers.h"
 #include "state/GameState.h"
 
 namespace frb::testing {
@@ -28,12 +29,7 @@ inline std::unique_ptr<GameState> makeTwoLeagues(int n, int eigenesTeam, int lig
         t.Platz = 1;
         if (c <= n) t.Liga = 1;
         else if (c <= 2 * n && ligen == 2) t.Liga = 2;
-        for (int s = 0; s < 3; ++s) {
-            Spieler& sp = g->Spielerliste[3 * c - 2 + s];
-            sp.Teamnummer = static_cast<Int16>(c);
-            sp.Stuermernummer = static_cast<Int16>(s + 1);
-            sp.Name = "Stürmer " + std::to_string(3 * c - 2 + s);
-        }
+        test::threeStrikers(*g, c, [c](int s) { return "Stürmer " + std::to_string(3 * c - 3 + s); });
     }
     g->EigenesTeam = static_cast<Int16>(eigenesTeam);
     g->EigeneLiga = g->Teams[eigenesTeam].Liga;

@@ -67,8 +67,9 @@ TEST(Saisonkalender, LengthIsTheDaysKeptForEveryChoice) {
                 buildCalendar(g);
                 const std::string s = letters(g);
                 EXPECT_EQ(static_cast<int>(s.size()), calendarLength(g)) << teams << "/" << runden << "/" << mask;
-                if (o.liga)
+                if (o.liga) {
                     EXPECT_EQ(std::count(s.begin(), s.end(), 'L'), (teams - 1) * runden);
+                }
                 EXPECT_LE(calendarLength(g), 59);
             }
 }

@@ -217,7 +217,9 @@ TEST(Teamauswahl, RandomFillAddsOnlyFreeClubsAndEnds) {
             t.randomFill();
             for (int l = 0; l < c.ligen; ++l) {
                 for (int k = 0; k < kDomesticClubs; ++k)
-                    if (before.tick[l][k]) EXPECT_TRUE(t.tick[l][k]) << "tick removed";
+                    if (before.tick[l][k]) {
+                        EXPECT_TRUE(t.tick[l][k]) << "tick removed";
+                    }
                 const int missing = std::max(0, c.teams - before.count(l));
                 EXPECT_LE(t.count(l) - before.count(l), missing);
             }
@@ -225,9 +227,12 @@ TEST(Teamauswahl, RandomFillAddsOnlyFreeClubsAndEnds) {
             for (int k = 0; k < kDomesticClubs; ++k) frei += before.free(k) ? 1 : 0;
             const int wanted = std::max(0, c.teams - before.count(0)) + (c.ligen == 2 ? std::max(0, c.teams - before.count(1)) : 0);
             EXPECT_EQ(t.count(0) + t.count(1) - before.count(0) - before.count(1), std::min(wanted, frei));
-            if (c.ligen == 2)
+            if (c.ligen == 2) {
                 for (int k = 0; k < kDomesticClubs; ++k) EXPECT_FALSE(t.tick[0][k] && t.tick[1][k]) << k;
-            if (c.first == 0 && c.second == 0) EXPECT_TRUE(t.weiterEnabled());
+            }
+            if (c.first == 0 && c.second == 0) {
+                EXPECT_TRUE(t.weiterEnabled());
+            }
         }
     rng().setFixed(false);
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -12,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "TempFolder.h"
 #include "platform/base/TextFile.h"
 #include "state/NumberFormat.h"
 #include "state/SaveGame.h"
@@ -205,21 +204,16 @@ private:
 class SaveGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("frb_save_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = folder_.path();
         file_ = (dir_ / "spiel.frb").string();
     }
-    void TearDown() override {
-        testhooks::setWriteFailAfter(-1);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { testhooks::setWriteFailAfter(-1); }
     static std::unique_ptr<GameState> filled(unsigned seed) {
         auto g = std::make_unique<GameState>();
         Filler(seed).fill(*g);
         return g;
     }
+    test::TempFolder folder_;
     fs::path dir_;
     std::string file_;
 };

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 
+#include "TempFolder.h"
 #include "platform/base/TextFile.h"
 #include "state/SettingsFile.h"
 
@@ -16,13 +15,10 @@ namespace {
 class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("frb_ini_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = folder_.path();
         file_ = (dir_ / "FRBgame.ini").string();
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    test::TempFolder folder_;
     fs::path dir_;
     std::string file_;
 };

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "TempFolder.h"
 #include "platform/base/TextFile.h"
 #include "state/TeamFile.h"
 
@@ -38,19 +37,16 @@ void fillIdentity(GameState& g) {
 class TeamFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("frb_team_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = folder_.path();
         file_ = (dir_ / "teams.txt").string();
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::vector<std::string> soundLines() {
         auto src = std::make_unique<GameState>();
         fillIdentity(*src);
         return teamFileLines(*src);
     }
+    test::TempFolder folder_;
     fs::path dir_;
     std::string file_;
 };

@@ -22,6 +22,8 @@ void Form2::load() {
 
 bool Form2::loaded() { return gLoaded; }
 
+void Form2::unload() { gLoaded = false; }
+
 bool Form2::startMusic(int volume) {
     Media& m = Media::players();
     const std::string file = QDir::current().filePath("sounds/background.mp3").toStdString();
