@@ -56,6 +56,7 @@ project(scripts_fixture LANGUAGES CXX)
 option(FRB_BUILD_TESTS "Build the tests" ON)
 option(FRB_BUILD_BENCH "Build the benchmarks" ON)
 option(FRB_BUILD_FUZZ "Build the fuzz targets (needs clang)" OFF)
+option(FRB_WERROR "Warnings are errors" OFF)
 add_executable(frb frb.cpp)
 if(FRB_BUILD_TESTS)
   enable_testing()
@@ -76,6 +77,9 @@ int main() { std::puts("frb started"); }' >"$P/frb.cpp"
 passing='int main() { return 0; }'
 failing='int main() { return 1; }'
 echo "$passing" >"$P/tests/sample_test.cpp"
+# test.sh also runs these two whole, shuffled.
+echo "$passing" >"$P/tests/core_tests.cpp"
+echo "$passing" >"$P/tests/screen_tests.cpp"
 
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 display=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen)
@@ -117,7 +121,7 @@ done <<'EOF'
 EOF
 
 # A run that finds no test fails.
-rm "$P/tests/sample_test.cpp"
+rm "$P"/tests/*.cpp
 run "test.sh with no test at all" 1 "${nodisplay[@]}" "$P/test.sh" &&
   output_has "test.sh with no test at all" "No tests were found"
 

@@ -369,6 +369,11 @@ TEST_F(ShellTest, RefusedTeamFileFallsBackToTheDeliveredClubs) {
 // A second copy started on the same data folder says so and ends before it
 // reads the clubs; once the first copy has ended, the next start goes on.
 TEST_F(ShellTest, ASecondCopyOnTheSameFolderSaysSoAndEnds) {
+    // This process starts again, as the second copy, while another holds the folder.
+    window_.reset();
+    test::freshStart();
+    Form2::unload();
+    Media::reset();
     testhooks::releaseDataFolder();
     std::optional<FolderLock> firstCopy(std::in_place, ".");
     ASSERT_EQ(firstCopy->state(), FolderLock::State::Held);
@@ -378,6 +383,9 @@ TEST_F(ShellTest, ASecondCopyOnTheSameFolderSaysSoAndEnds) {
         test::grab(m, "Zweites Spiel");
         click(m->button(0));
     });
+    window_ = std::make_unique<Programm>();
+    window_->show();
+    settle();
     Startbildschirm* s = startScreen();
     // The box's closing activates the start screen again: no second box.
     for (int i = 0; i < 5; ++i) {
