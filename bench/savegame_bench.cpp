@@ -14,8 +14,8 @@
 #include <stdlib.h>
 
 #include "DefaultSeason.h"
-#include "platform/base/Random.h"
-#include "platform/base/TextFile.h"
+#include "base/Random.h"
+#include "base/TextFile.h"
 #include "state/SaveGame.h"
 
 namespace {

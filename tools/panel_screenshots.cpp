@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "base/Random.h"
 #include "champions/screens/CTabelle.h"
 #include "editor/screens/Einstellungen.h"
 #include "editor/screens/Einstellungen1.h"
@@ -22,7 +23,6 @@
 #include "platform/Pictures.h"
 #include "platform/Screen.h"
 #include "platform/ScreenStack.h"
-#include "platform/base/Random.h"
 #include "season/LeagueChoice.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"

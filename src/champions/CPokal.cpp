@@ -4,9 +4,9 @@
 #include <cmath>
 #include <mutex>
 
+#include "base/Random.h"
 #include "league/LigaText.h"
 #include "league/Spielplan.h"
-#include "platform/base/Random.h"
 
 namespace frb {
 

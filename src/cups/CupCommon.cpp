@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Random.h"
 #include "league/LigaText.h"
 #include "match/Match.h"
-#include "platform/base/Random.h"
 
 namespace frb::cup {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Random.h"
 #include "league/LigaText.h"
-#include "platform/base/Random.h"
 
 namespace frb {
 

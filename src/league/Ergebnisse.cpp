@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Random.h"
 #include "cups/CupCommon.h"
 #include "league/LigaText.h"
 #include "league/Spielplan.h"
-#include "platform/base/Random.h"
 
 namespace frb {
 namespace league {

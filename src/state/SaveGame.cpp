@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "base/TextFile.h"
 #include "league/AufAbstieg.h"
-#include "platform/base/TextFile.h"
 #include "state/NumberFormat.h"
 #include "state/TeamFile.h"
 

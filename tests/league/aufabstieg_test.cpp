@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "../season/TwoLeagues.h"
+#include "base/Random.h"
 #include "champions/CPokal.h"
 #include "league/AufAbstieg.h"
 #include "league/Tabelle.h"
-#include "platform/base/Random.h"
 #include "season/SeasonDriver.h"
 #include "state/SaveGame.h"
 

@@ -11,6 +11,7 @@
 
 #include "PageServer.h"
 #include "ScreenTestSupport.h"
+#include "base/TextFile.h"
 #include "editor/screens/Einstellungen.h"
 #include "editor/screens/Einstellungen1.h"
 #include "editor/screens/EinstellungenParts.h"
@@ -21,7 +22,6 @@
 #include "platform/Media.h"
 #include "platform/Tray.h"
 #include "platform/UrlOpener.h"
-#include "platform/base/TextFile.h"
 #include "season/screens/Saisonmenu.h"
 #include "shell/screens/Form1.h"
 #include "shell/screens/Hauptmenu.h"

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "SeasonFlow.h"
+#include "base/Random.h"
 #include "champions/CPokal.h"
 #include "champions/screens/CPokalErgebnisse.h"
 #include "champions/screens/CSpielplan.h"
@@ -27,7 +28,6 @@
 #include "match/screens/Ergebnis.h"
 #include "platform/CheckList.h"
 #include "platform/Screen.h"
-#include "platform/base/Random.h"
 #include "season/SeasonOptions.h"
 #include "state/SaveGame.h"
 #include "season/screens/Historie.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Random.h"
 #include "league/Saisonlauf.h"
-#include "platform/base/Random.h"
 #include "season/Karriere.h"
 #include "season/LeagueChoice.h"
 #include "season/Saisonabschluss.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "SeasonFixture.h"
+#include "base/Random.h"
 #include "league/Saisonlauf.h"
-#include "platform/base/Random.h"
 #include "season/LeagueChoice.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"
