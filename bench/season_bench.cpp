@@ -14,9 +14,9 @@
 #include "cups/CupCommon.h"
 #include "cups/EPokal.h"
 #include "league/Ergebnisse.h"
-#include "league/Saisonlauf.h"
 #include "league/Spielplan.h"
 #include "league/Tabelle.h"
+#include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "state/SaveGame.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/Random.h"
-#include "league/Saisonlauf.h"
 #include "season/Karriere.h"
 #include "season/LeagueChoice.h"
 #include "season/Saisonabschluss.h"
+#include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"
 #include "season/SeasonSetup.h"

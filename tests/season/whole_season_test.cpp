@@ -12,8 +12,8 @@
 
 #include "SeasonFixture.h"
 #include "base/Random.h"
-#include "league/Saisonlauf.h"
 #include "season/LeagueChoice.h"
+#include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"
 #include "season/SeasonSetup.h"
