@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "league/Saisonlauf.h"
 #include "season/LeagueChoice.h"
+#include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"
 #include "season/SeasonSetup.h"

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <memory>
 
+#include "base/Random.h"
 #include "match/ChanceScene.h"
 #include "match/Match.h"
 #include "match/screens/Pitch.h"
-#include "platform/base/Random.h"
 
 namespace {
 

@@ -14,8 +14,9 @@
 #include <stdlib.h>
 
 #include "DefaultSeason.h"
-#include "platform/base/Random.h"
-#include "platform/base/TextFile.h"
+#include "base/Random.h"
+#include "base/TextFile.h"
+#include "season/LoadGame.h"
 #include "state/SaveGame.h"
 
 namespace {
@@ -107,8 +108,9 @@ void BM_Load(benchmark::State& state) {
         return;
     }
     auto into = std::make_unique<frb::GameState>();
+    // As the load screen loads it: the reader and what the rules add.
     for (auto _ : state) {
-        if (!frb::SpielstandLesen(*into, folder.file(), &err)) {
+        if (!frb::SpielstandLaden(*into, folder.file(), &err)) {
             state.SkipWithError(err.c_str());
             break;
         }

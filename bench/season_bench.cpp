@@ -10,13 +10,13 @@
 #include <string>
 
 #include "DefaultSeason.h"
+#include "base/Random.h"
 #include "cups/CupCommon.h"
 #include "cups/EPokal.h"
 #include "league/Ergebnisse.h"
-#include "league/Saisonlauf.h"
 #include "league/Spielplan.h"
 #include "league/Tabelle.h"
-#include "platform/base/Random.h"
+#include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "state/SaveGame.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/Rtf.h"
+#include "base/Rtf.h"
 
 namespace {
 

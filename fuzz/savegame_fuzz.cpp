@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/TextFile.h"
+#include "base/TextFile.h"
 #include "state/SaveGame.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);

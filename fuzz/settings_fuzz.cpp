@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/base/TextFile.h"
+#include "base/TextFile.h"
 #include "state/SettingsFile.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/base/TextFile.h"
+#include "base/TextFile.h"
 #include "state/TeamFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

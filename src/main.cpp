@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
+#include "base/DataFolder.h"
 #include "platform/FrameProbe.h"
 #include "platform/Pictures.h"
 #include "platform/ScreenStack.h"
-#include "platform/base/DataFolder.h"
 #include "shell/screens/Programm.h"
 
 #ifndef FRB_DATA_DIR

@@ -14,16 +14,16 @@
 #include <functional>
 #include <string>
 
+#include "base/Random.h"
 #include "champions/screens/CTabelle.h"
 #include "editor/screens/Einstellungen.h"
 #include "editor/screens/Einstellungen1.h"
 #include "editor/screens/Teaminfo.h"
-#include "league/Saisonlauf.h"
 #include "platform/Pictures.h"
 #include "platform/Screen.h"
 #include "platform/ScreenStack.h"
-#include "platform/base/Random.h"
 #include "season/LeagueChoice.h"
+#include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"
 #include "season/SeasonSetup.h"

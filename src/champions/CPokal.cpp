@@ -4,9 +4,9 @@
 #include <cmath>
 #include <mutex>
 
+#include "base/Random.h"
 #include "league/LigaText.h"
 #include "league/Spielplan.h"
-#include "platform/base/Random.h"
 
 namespace frb {
 
@@ -351,10 +351,10 @@ void ErgebnisseBerechnen(GameState& g) {
     Randomize();
     // Only a user still in and standing in match 1 has played it.
     const bool eigenes = userImCPokal(g) && cup::userInTieOne(g, g.CPokalPaarungen);
-    const cup::CupGoals tore = cup::cupGoalsOf(cup::Competition::CPokal);
+    const chance::GoalCounter tore = cup::cupGoalsOf(cup::Competition::CPokal);
     for (int k = eigenes ? 2 : 1; k <= 16; ++k)
-        cup::computeTie(g, g.CPokalPaarungen[k][1], g.CPokalPaarungen[k][2], cup::ChanceVariant::FromZero, tore,
-                        g.Spieltagstore[k][1], g.Spieltagstore[k][2]);
+        chance::computeTie(g, g.CPokalPaarungen[k][1], g.CPokalPaarungen[k][2], chance::Variant::FromZero, tore,
+                           g.Spieltagstore[k][1], g.Spieltagstore[k][2]);
     if (eigenes) {
         g.Spieltagstore[1][1] = g.ErgebnisTore1;
         g.Spieltagstore[1][2] = g.ErgebnisTore2;
@@ -376,10 +376,10 @@ void ErgebnisseBerechnen2(GameState& g) {
             if (!gueltig(g.CPokalPaarungen[t][s])) return;
     Randomize();
     const bool eigenes = userImCPokal(g) && cup::userInTieOne(g, g.CPokalPaarungen);
-    const cup::CupGoals tore = cup::cupGoalsOf(cup::Competition::CPokal);
+    const chance::GoalCounter tore = cup::cupGoalsOf(cup::Competition::CPokal);
     for (int t = eigenes ? 2 : 1; t <= n; ++t)
-        cup::computeTie(g, g.CPokalPaarungen[t][1], g.CPokalPaarungen[t][2], cup::ChanceVariant::FromZero, tore,
-                        g.Spieltagstore[t][1], g.Spieltagstore[t][2]);
+        chance::computeTie(g, g.CPokalPaarungen[t][1], g.CPokalPaarungen[t][2], chance::Variant::FromZero, tore,
+                           g.Spieltagstore[t][1], g.Spieltagstore[t][2]);
     if (eigenes) {
         g.Spieltagstore[1][1] = g.ErgebnisTore1;
         g.Spieltagstore[1][2] = g.ErgebnisTore2;

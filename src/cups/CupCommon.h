@@ -1,12 +1,13 @@
 #pragma once
 // What the national cup, the European cup and the champions league share:
-// tie counts per round, the computed tie (chance counts in two variants,
-// striker slots, chances, the deciding goal), the knock-out motivation, the
-// two-leg settlement and the hand-over of tie 1 to the match. No Qt here.
+// tie counts per round, the goal counter and the deciding goal of a computed
+// tie (whose chances match/ChanceModel.h plays), the knock-out motivation,
+// the two-leg settlement and the hand-over of tie 1 to the match. No Qt here.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "match/ChanceModel.h"
 #include "state/GameState.h"
 
 namespace frb::cup {
@@ -18,38 +19,8 @@ enum class Competition { Pokal, EPokal, CPokal };
 // matches, 7..13 -> 8, 8, 4, 4, 2, 2, 1. Any other round has none.
 int tieCount(Competition c, int round);
 
-// The national cup gives every side at least one chance; the two European
-// competitions start their roll at 0.
-enum class ChanceVariant { AtLeastOne, FromZero };
-
-// Chance counts of a computed tie into SimChancenHeim and SimChancenGast:
-// ChanceNum 1..5 gives exactly that many to each side; 0 rolls them from
-// the attack ratings, one more for a motivation lead of more than 10, and
-// one more for the home side when HomeAd is 1.
-void drawChanceCounts(GameState& g, const Team& home, const Team& away, ChanceVariant v);
-
-// Striker slot 1..3 of a shooter roll k = Int(Rnd x 6): 3:2:1 for slots 1, 2, 3.
-int slotOfRoll(int k);
-
-// The three striker slots of a side: the first three players of the club
-// in table order; slots without a player hold 0.
-void firstStrikers(const GameState& g, int club, Spielteam& side);
-
 // Which season counter a cup goal counts in besides Spieler.Gesamttore.
-using CupGoals = Int16 Spieler::*;
-CupGoals cupGoalsOf(Competition c);
-
-// Plays `chances` chances of `attack` against `defence` with the strikers of
-// `side`; every chance counts on its shooter, a goal (A > D strictly) also in
-// his total and cup counters. Returns the goals.
-int playChances(GameState& g, int chances, const Team& attack, const Team& defence, const Spielteam& side,
-                CupGoals cupGoals);
-
-// A computed tie of club home against club away, without a deciding goal:
-// chance counts, striker slots (AktuellesSpiel(1) and (2) as scratch), home
-// chances, then away chances.
-void computeTie(GameState& g, int home, int away, ChanceVariant v, CupGoals cupGoals, Int16& homeGoals,
-                Int16& awayGoals);
+chance::GoalCounter cupGoalsOf(Competition c);
 
 // A level score gets one goal for a random side (o = Int(Rnd x 2) + 1, 1 the
 // home side), credited to no striker. Draws nothing when not level.

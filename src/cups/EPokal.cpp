@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Random.h"
 #include "league/LigaText.h"
-#include "platform/base/Random.h"
 
 namespace frb {
 
@@ -265,10 +265,10 @@ void ErgebnisseBerechnen(GameState& g) {
     Randomize();
     // Only a user still in the cup and standing in tie 1 has played it.
     const bool userTie = userIn(g) && cup::userInTieOne(g, g.EPokalPaarungen);
-    const cup::CupGoals goals = cup::cupGoalsOf(cup::Competition::EPokal);
+    const chance::GoalCounter goals = cup::cupGoalsOf(cup::Competition::EPokal);
     for (int t = userTie ? 2 : 1; t <= n; ++t)
-        cup::computeTie(g, g.EPokalPaarungen[t][1], g.EPokalPaarungen[t][2], cup::ChanceVariant::FromZero, goals,
-                        g.Spieltagstore[t][1], g.Spieltagstore[t][2]);
+        chance::computeTie(g, g.EPokalPaarungen[t][1], g.EPokalPaarungen[t][2], chance::Variant::FromZero, goals,
+                           g.Spieltagstore[t][1], g.Spieltagstore[t][2]);
     if (userTie) {
         g.Spieltagstore[1][1] = g.ErgebnisTore1;
         g.Spieltagstore[1][2] = g.ErgebnisTore2;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Random.h"
 #include "league/LigaText.h"
-#include "platform/base/Random.h"
 
 namespace frb {
 
@@ -159,10 +159,10 @@ void ErgebnisseBerechnen(GameState& g) {
     Randomize();
     // Only a user still in the cup and standing in tie 1 has played it.
     const bool userTie = userIn(g) && cup::userInTieOne(g, g.PokalPaarungen);
-    const cup::CupGoals goals = cup::cupGoalsOf(cup::Competition::Pokal);
+    const chance::GoalCounter goals = cup::cupGoalsOf(cup::Competition::Pokal);
     for (int t = userTie ? 2 : 1; t <= n; ++t) {
-        cup::computeTie(g, g.PokalPaarungen[t][1], g.PokalPaarungen[t][2], cup::ChanceVariant::AtLeastOne, goals,
-                        g.Spieltagstore[t][1], g.Spieltagstore[t][2]);
+        chance::computeTie(g, g.PokalPaarungen[t][1], g.PokalPaarungen[t][2], chance::Variant::AtLeastOne, goals,
+                           g.Spieltagstore[t][1], g.Spieltagstore[t][2]);
         cup::decideLevel(g.Spieltagstore[t][1], g.Spieltagstore[t][2]);
     }
     if (userTie) {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/TextFile.h"
 #include "match/MatchScreens.h"
-#include "platform/base/TextFile.h"
 #include "state/NumberFormat.h"
 #include "state/TeamFile.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/Random.h"
 #include "league/Spielplan.h"
 #include "league/Tabelle.h"
-#include "platform/base/Random.h"
 
 namespace frb {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cups/CupCommon.h"
+#include "base/Random.h"
 #include "league/LigaText.h"
 #include "league/Spielplan.h"
-#include "platform/base/Random.h"
+#include "match/ChanceModel.h"
 
 namespace frb {
 namespace league {
@@ -18,8 +18,8 @@ void punkte(Int16& feld, int plus) { feld = static_cast<Int16>(feld + plus); }
 }  // namespace
 
 void spielSimulieren(GameState& g, int heim, int gast, Int16& toreHeim, Int16& toreGast) {
-    // The league plays the national cup's chance model; its goals count as league goals.
-    cup::computeTie(g, heim, gast, cup::ChanceVariant::AtLeastOne, &Spieler::Ligatore, toreHeim, toreGast);
+    // The league rolls its chances as the national cup does; its goals count as league goals.
+    chance::computeTie(g, heim, gast, chance::Variant::AtLeastOne, &Spieler::Ligatore, toreHeim, toreGast);
 }
 
 void ergebnisBuchen(GameState& g, int heim, int gast, int g1, int g2, int spieltag) {

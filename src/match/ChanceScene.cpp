@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/Random.h"
+#include "base/Random.h"
 
 namespace frb {
 
@@ -100,8 +100,6 @@ void ChanceScene::beginAim() {
     Y2 = static_cast<float>(kPivotY + 2500 * std::sin(Schussziel * g_.Bogenmass));
     v_.SchussGedrueckt = kFalse;
     released_ = false;
-    shootButton_ = true;
-    crosshairShown_ = true;
 }
 
 void ChanceScene::aimStep() {
@@ -133,7 +131,6 @@ void ChanceScene::pressShoot() { v_.SchussGedrueckt = kTrue; }
 
 void ChanceScene::releaseShoot() {
     v_.SchussGedrueckt = kTrue;
-    shootButton_ = false;
     released_ = true;
 }
 
@@ -141,7 +138,6 @@ void ChanceScene::fixAim() {
     double ratio = (kPivotY - kGoalLineY) / (kPivotY - double(Y2));
     if (X2 == static_cast<float>(kPivotX)) X2 = static_cast<float>(kPivotX + 1);
     Schussziel = kPivotX + (double(X2) - kPivotX) * ratio;
-    crosshairShown_ = false;
     // A press and release that both came before the shot started count as
     // a tap: the bar stays empty instead of running full by itself.
     v_.SchussGedrueckt = released_ ? kTrue : kFalse;
@@ -284,7 +280,6 @@ ShotFrame ChanceScene::nextFrame() {
 
 ShotOutcome ChanceScene::finish() {
     careerFrame_ = false;
-    shootButton_ = false;
     double t = Schussziel;
     bool goal = g_.BallY == kNetY && inMouth(t);
     Spieler* p = strikerRecord(g_, shooter_);

@@ -90,8 +90,6 @@ public:
     double aimAngle() const { return Schussziel; }  // degrees while aiming
     double crosshairX() const { return X2; }
     double crosshairY() const { return Y2; }
-    bool crosshairShown() const { return crosshairShown_; }
-    bool shootButtonShown() const { return shootButton_; }
     void pressShoot();
     void releaseShoot();
     // Fixes the direction, prepares the shot and draws the keeper's reaction.
@@ -110,7 +108,6 @@ public:
     double target() const { return Schussziel; }
     int speed() const { return Schussstaerke; }
     int keeperReaction() const { return reaction_; }
-    int keeperPhase() const { return TorwartPhase; }
     int sceneState() const { return Szenenstatus; }
     double powerBarWidth() const { return powerBar_; }
 
@@ -128,8 +125,6 @@ private:
     int shooter_ = 0;
     bool userShot_ = false;
     bool careerFrame_ = false;
-    bool crosshairShown_ = false;
-    bool shootButton_ = false;
     bool released_ = false;
     bool postHit_ = false;
     bool powerBarShown_ = false;

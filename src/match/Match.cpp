@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/Random.h"
+#include "base/Random.h"
 
 namespace frb {
 

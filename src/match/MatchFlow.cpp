@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/Random.h"
 #include "match/MatchScreens.h"
-#include "platform/base/Random.h"
 
 namespace frb {
 

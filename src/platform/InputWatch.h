@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "platform/base/AsyncKey.h"
+#include "base/AsyncKey.h"
 
 namespace frb {
 

@@ -68,11 +68,6 @@ void Screen::composeBackground() {
     surface_ = background_.copy();
 }
 
-void Screen::setScreenHeight(int pixels) {
-    setGeometry(x(), y(), kWidth, pixels);
-    composeBackground();
-}
-
 void Screen::runLoad() {
     composeBackground();
     move(0, 0);

@@ -62,12 +62,9 @@ public:
     void setPanelRect(int left, int top, int width, int height);
     QRect panelRect() const { return panel_; }
     void setHasPanel(bool has) { hasPanel_ = has; }
-    bool hasPanel() const { return hasPanel_; }
     void drawPanel();
     // The background with whatever was drawn at run time (the panel).
     const QImage& surface() const { return surface_; }
-
-    void setScreenHeight(int pixels);
 
     QLabel* setTitle(const QString& text);
     QLabel* title() const { return labTitel_; }

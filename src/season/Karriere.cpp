@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/Random.h"
+#include "base/Random.h"
 #include "season/Saisonabschluss.h"
 #include "state/NumberFormat.h"
 

@@ -1,6 +1,6 @@
 #include "season/LeagueChoice.h"
 
-#include "platform/base/Random.h"
+#include "base/Random.h"
 #include "state/NumberFormat.h"
 
 namespace frb {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "base/Random.h"
 #include "champions/CPokal.h"
 #include "cups/EPokal.h"
 #include "cups/Pokal.h"
-#include "platform/base/Random.h"
 #include "season/Saisonziel.h"
 #include "season/SiegerWahl.h"
 #include "state/NumberFormat.h"

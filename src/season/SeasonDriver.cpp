@@ -7,11 +7,11 @@
 #include "cups/Pokal.h"
 #include "league/AufAbstieg.h"
 #include "league/Ergebnisse.h"
-#include "league/Saisonlauf.h"
 #include "league/Spielplan.h"
 #include "league/Tabelle.h"
 #include "match/Match.h"
 #include "season/Saisonabschluss.h"
+#include "season/Saisonlauf.h"
 #include "season/SiegerWahl.h"
 
 namespace frb::saison {

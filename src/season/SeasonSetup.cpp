@@ -1,9 +1,9 @@
 #include "season/SeasonSetup.h"
 
+#include "base/Random.h"
 #include "champions/CPokal.h"
 #include "cups/EPokal.h"
 #include "cups/Pokal.h"
-#include "platform/base/Random.h"
 #include "season/LeagueChoice.h"
 #include "season/Saisonziel.h"
 #include "season/SeasonCalendar.h"

@@ -7,8 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "league/AufAbstieg.h"
-#include "platform/base/TextFile.h"
+#include "base/TextFile.h"
 #include "state/NumberFormat.h"
 #include "state/TeamFile.h"
 
@@ -592,7 +591,6 @@ std::optional<std::string> applySaveGameLines(GameState& g, const std::vector<st
     if (r.error) return r.error;
     if (auto f = consistencyCheck(*copy))
         return "Der Spielstand " + fileName + " ist beschädigt, Feld " + f->field + ": " + f->why;
-    aufAbstiegNachLaden(*copy);
     g = std::move(*copy);
     return std::nullopt;
 }

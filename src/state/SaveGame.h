@@ -26,8 +26,9 @@ bool SpielstandSchreiben(const GameState& g, const std::string& path, std::strin
 // the European cup and the three new-draw marks (the game goes on at the
 // hub); everything else the file does not hold keeps its value. On refusal g
 // is untouched and *error holds the message, which names the field.
-// The load screen does the rest after a success: close Hauptmenu, open
-// Saisonmenu, and Tabelle on top of it when LigaAktiv is true.
+// A game to be played on is loaded by SpielstandLaden (season/LoadGame.h),
+// which adds what the rules owe it; the load screen then closes Hauptmenu,
+// opens Saisonmenu, and Tabelle on top of it when LigaAktiv is true.
 bool SpielstandLesen(GameState& g, const std::string& path, std::string* error);
 
 // The save routine: writes Spielstandname + ".frb" in the current folder,

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/base/TextFile.h"
+#include "base/TextFile.h"
 #include "state/NumberFormat.h"
 
 namespace frb {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <system_error>
 
-#include "platform/base/Random.h"
-#include "platform/base/TextFile.h"
+#include "base/Random.h"
+#include "base/TextFile.h"
 #include "state/NumberFormat.h"
 
 namespace frb {

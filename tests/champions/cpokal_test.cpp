@@ -9,6 +9,7 @@
 #include "TempFolder.h"
 #include "champions/CPokal.h"
 #include "league/Spielplan.h"
+#include "season/LoadGame.h"
 #include "state/SaveGame.h"
 
 namespace frb {
@@ -437,11 +438,14 @@ TEST_F(CPokalSpieltag, NothingSettlesBeforeTheGroupStageEnds) {
     EXPECT_EQ(g->EPokalAusgelost, kTrue);
 }
 
-// Loads a state through the save file's lines, as a loaded autosave would.
+// Saves a state and loads it again as the load screen loads an autosave.
 std::unique_ptr<GameState> geladen(const GameState& g) {
     auto kopie = std::make_unique<GameState>();
-    const auto fehler = applySaveGameLines(*kopie, saveGameLines(g), "autosave.frb");
-    EXPECT_FALSE(fehler.has_value()) << *fehler;
+    test::TempFolder ordner;
+    const std::string datei = ordner.file("autosave.frb");
+    std::string fehler;
+    EXPECT_TRUE(SpielstandSchreiben(g, datei, &fehler)) << fehler;
+    EXPECT_TRUE(SpielstandLaden(*kopie, datei, &fehler)) << fehler;
     return kopie;
 }
 
@@ -477,9 +481,14 @@ TEST_F(CPokalSpieltag, AGameSavedUnsettledIsSettledOnLoading) {
             g->Teams[g->CPokalGruppen[gr][p]].ImEPokal = kFalse;
         }
     g->EPokalAusgelost = kTrue;
+    // The save reader keeps the groups as they were saved; the loader settles them.
+    auto gelesen = std::make_unique<GameState>();
+    ASSERT_EQ(applySaveGameLines(*gelesen, saveGameLines(*g), "autosave.frb"), std::nullopt);
+    EXPECT_TRUE(settleGroupStage(*gelesen));
+    EXPECT_EQ(saveGameLines(*gelesen), saveGameLines(*settled));
     auto alt = geladen(*g);
-    EXPECT_TRUE(settleGroupStage(*alt));
     EXPECT_EQ(saveGameLines(*alt), saveGameLines(*settled));
+    EXPECT_FALSE(settleGroupStage(*alt));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/base/Random.h"
+#include "base/Random.h"
 #include "state/GameState.h"
 
 namespace frb::testing {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "TempFolder.h"
+#include "base/TextFile.h"
 #include "editor/TeamEditor.h"
 #include "match/MatchFlow.h"
-#include "platform/base/TextFile.h"
 #include "state/TeamFile.h"
 
 using namespace frb;

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "../season/TwoLeagues.h"
+#include "TempFolder.h"
+#include "base/Random.h"
 #include "champions/CPokal.h"
 #include "league/AufAbstieg.h"
 #include "league/Tabelle.h"
-#include "platform/base/Random.h"
+#include "season/LoadGame.h"
 #include "season/SeasonDriver.h"
 #include "state/SaveGame.h"
 
@@ -141,13 +143,16 @@ TEST_F(AufAbstiegTest, RowsOfTheFinalTableDecideSharedPlacesOnceASeason) {
     EXPECT_EQ(flagged(*g, &Team::Meister), (std::set<int>{1}));
 }
 
-// A game saved and loaded again in the same run of the program.
+// A game saved and loaded again in the same run of the program, as the
+// load screen loads it.
 std::unique_ptr<GameState> reloaded(const GameState& saved, Bool16 berechnetVorher) {
     auto g = std::make_unique<GameState>();
     g->AufAbstiegBerechnet = berechnetVorher;
-    for (int k = 1; k <= kClubCount; ++k) g->Teams[k].Heimtrikot = g->Teams[k].Auswaertstrikot = 11;
-    auto err = applySaveGameLines(*g, saveGameLines(saved), "test.frb");
-    EXPECT_FALSE(err.has_value()) << *err;
+    test::TempFolder folder;
+    const std::string file = folder.file("test.frb");
+    std::string err;
+    EXPECT_TRUE(SpielstandSchreiben(saved, file, &err)) << err;
+    EXPECT_TRUE(SpielstandLaden(*g, file, &err)) << err;
     return g;
 }
 

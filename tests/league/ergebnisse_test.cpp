@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LeagueFixture.h"
+#include "base/Random.h"
 #include "league/Ergebnisse.h"
-#include "platform/base/Random.h"
 
 namespace frb {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "base/Random.h"
 #include "match/ChanceScene.h"
 #include "match/Match.h"
 #include "match/MatchFlow.h"
-#include "platform/base/Random.h"
 
 namespace frb::test {
 

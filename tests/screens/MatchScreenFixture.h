@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "ScreenTestSupport.h"
+#include "base/Random.h"
 #include "platform/Screen.h"
-#include "platform/base/Random.h"
 #include "state/TeamFile.h"
 
 namespace frb::test {

@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "SeasonFlow.h"
+#include "base/Random.h"
 #include "editor/screens/Teaminfo.h"
 #include "league/screens/Ergebnisse.h"
 #include "league/screens/Spielplan.h"
 #include "league/screens/Tabelle.h"
 #include "match/screens/Ergebnis.h"
 #include "platform/Screen.h"
-#include "platform/base/Random.h"
 #include "season/Karriere.h"
 #include "season/SeasonOptions.h"
 #include "season/screens/Historie.h"

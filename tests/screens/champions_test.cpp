@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "SeasonFlow.h"
+#include "base/Random.h"
 #include "champions/CPokal.h"
 #include "champions/screens/CPokalErgebnisse.h"
 #include "champions/screens/CSpielplan.h"
@@ -18,7 +19,6 @@
 #include "match/screens/Ergebnis.h"
 #include "platform/CheckList.h"
 #include "platform/Screen.h"
-#include "platform/base/Random.h"
 #include "season/SeasonOptions.h"
 #include "season/screens/Saisonmenu.h"
 #include "season/screens/Saisonoptionen.h"

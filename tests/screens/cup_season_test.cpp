@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SeasonFlow.h"
+#include "base/Random.h"
 #include "cups/Pokal.h"
 #include "cups/screens/PokalErgebnisse.h"
 #include "cups/screens/Pokalplan.h"
@@ -12,7 +13,6 @@
 #include "league/screens/Tabelle.h"
 #include "match/screens/Ergebnis.h"
 #include "platform/ScreenStack.h"
-#include "platform/base/Random.h"
 #include "season/SeasonOptions.h"
 #include "season/SeasonSetup.h"
 #include "season/screens/Saisonmenu.h"

@@ -16,6 +16,7 @@
 #include <QFile>
 
 #include "SeasonFlow.h"
+#include "base/Random.h"
 #include "champions/screens/CSpielplan.h"
 #include "cups/Pokal.h"
 #include "cups/screens/PokalErgebnisse.h"
@@ -25,7 +26,6 @@
 #include "match/screens/Ergebnis.h"
 #include "platform/Screen.h"
 #include "platform/ScreenStack.h"
-#include "platform/base/Random.h"
 #include "season/screens/Saisonmenu.h"
 #include "shell/screens/Message.h"
 #include "shell/screens/SpielBeenden.h"

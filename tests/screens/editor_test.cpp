@@ -8,13 +8,13 @@
 #include <QKeyEvent>
 
 #include "SeasonFlow.h"
+#include "base/Random.h"
+#include "base/TextFile.h"
 #include "editor/screens/Editor.h"
 #include "league/Ergebnisse.h"
 #include "league/Spielplan.h"
 #include "league/screens/Tabelle.h"
 #include "platform/Clock.h"
-#include "platform/base/Random.h"
-#include "platform/base/TextFile.h"
 #include "season/screens/Saisonmenu.h"
 #include "shell/screens/Message.h"
 #include "shell/screens/SpielBeenden.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "SeasonFlow.h"
+#include "base/Random.h"
 #include "champions/CPokal.h"
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
@@ -20,7 +21,6 @@
 #include "league/screens/Tabelle.h"
 #include "match/screens/Ergebnis.h"
 #include "platform/Screen.h"
-#include "platform/base/Random.h"
 #include "season/SeasonOptions.h"
 #include "season/screens/Saisonmenu.h"
 #include "season/screens/Saisonoptionen.h"

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "MatchScreenFixture.h"
+#include "base/Random.h"
 #include "match/Match.h"
 #include "match/MatchScreens.h"
 #include "match/screens/Ergebnis.h"
 #include "match/screens/Game.h"
 #include "match/screens/Testspielstart.h"
 #include "platform/Media.h"
-#include "platform/base/Random.h"
 #include "shell/screens/Hauptmenu.h"
 #include "shell/screens/Hilfe.h"
 

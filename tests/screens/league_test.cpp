@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include "SeasonFlow.h"
+#include "base/Random.h"
 #include "editor/screens/Teaminfo.h"
 #include "league/Spielplan.h"
 #include "league/Tabelle.h"
@@ -24,7 +25,6 @@
 #include "match/screens/Taktik.h"
 #include "platform/Screen.h"
 #include "platform/ScreenStack.h"
-#include "platform/base/Random.h"
 #include "season/screens/Saisonmenu.h"
 #include "shell/screens/Hauptmenu.h"
 #include "shell/screens/Laden.h"

@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "MatchScreenFixture.h"
+#include "base/Random.h"
 #include "editor/screens/Einstellungen.h"
 #include "match/screens/Ergebnis.h"
 #include "match/screens/Taktik.h"
 #include "match/screens/Testspielstart.h"
 #include "platform/Pictures.h"
-#include "platform/base/Random.h"
 #include "shell/screens/Hauptmenu.h"
 #include "shell/screens/Message.h"
 #include "state/SettingsFile.h"

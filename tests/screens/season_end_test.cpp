@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "SeasonFlow.h"
+#include "base/Random.h"
 #include "platform/Screen.h"
 #include "platform/ScreenStack.h"
-#include "platform/base/Random.h"
 #include "season/screens/Historie.h"
 #include "season/screens/Saisonmenu.h"
 #include "season/screens/Sieger.h"

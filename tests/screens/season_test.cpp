@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 
 #include "SeasonFlow.h"
+#include "base/Random.h"
 #include "champions/screens/CSpielplan.h"
 #include "champions/screens/CTabelle.h"
 #include "editor/screens/Editor.h"
@@ -19,7 +20,6 @@
 #include "match/screens/Ergebnis.h"
 #include "platform/Screen.h"
 #include "platform/ScreenStack.h"
-#include "platform/base/Random.h"
 #include "season/screens/Historie.h"
 #include "season/screens/Sieger.h"
 #include "season/screens/Saisonmenu.h"

@@ -12,11 +12,11 @@
 #include <optional>
 
 #include "ScreenTestSupport.h"
+#include "base/FolderLock.h"
 #include "editor/screens/Internetupdate.h"
 #include "platform/Clock.h"
 #include "platform/Media.h"
 #include "platform/ScreenStack.h"
-#include "platform/base/FolderLock.h"
 #include "shell/screens/Form2.h"
 #include "shell/screens/Hauptmenu.h"
 #include "shell/screens/Message.h"

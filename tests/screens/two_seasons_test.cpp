@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "SeasonFlow.h"
+#include "base/Random.h"
 #include "league/screens/Ergebnisse.h"
 #include "league/screens/Spielplan.h"
 #include "league/screens/Tabelle.h"
 #include "match/screens/Ergebnis.h"
 #include "platform/CheckList.h"
 #include "platform/Screen.h"
-#include "platform/base/Random.h"
 #include "season/SeasonOptions.h"
 #include "season/screens/Historie.h"
 #include "season/screens/Saisonmenu.h"

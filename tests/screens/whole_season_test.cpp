@@ -12,6 +12,7 @@
 #include <set>
 
 #include "SeasonFlow.h"
+#include "base/Random.h"
 #include "champions/CPokal.h"
 #include "champions/screens/CPokalErgebnisse.h"
 #include "champions/screens/CSpielplan.h"
@@ -20,14 +21,13 @@
 #include "cups/screens/EPokalplan.h"
 #include "cups/screens/PokalErgebnisse.h"
 #include "cups/screens/Pokalplan.h"
-#include "league/Saisonlauf.h"
 #include "league/screens/Ergebnisse.h"
 #include "league/screens/Spielplan.h"
 #include "league/screens/Tabelle.h"
 #include "match/screens/Ergebnis.h"
 #include "platform/CheckList.h"
 #include "platform/Screen.h"
-#include "platform/base/Random.h"
+#include "season/Saisonlauf.h"
 #include "season/SeasonOptions.h"
 #include "state/SaveGame.h"
 #include "season/screens/Historie.h"

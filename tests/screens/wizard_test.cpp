@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "SeasonFlow.h"
+#include "base/Random.h"
 #include "platform/CheckList.h"
 #include "platform/Screen.h"
-#include "platform/base/Random.h"
 #include "season/SeasonOptions.h"
 #include "season/screens/Saisonmenu.h"
 #include "season/screens/Saisonoptionen.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "TwoLeagues.h"
+#include "base/Random.h"
 #include "match/ChanceScene.h"
 #include "match/Match.h"
-#include "platform/base/Random.h"
 #include "season/Karriere.h"
 
 namespace frb {

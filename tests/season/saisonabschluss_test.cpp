@@ -3,11 +3,11 @@
 #include <set>
 
 #include "TwoLeagues.h"
+#include "base/Random.h"
 #include "league/AufAbstieg.h"
-#include "league/Saisonlauf.h"
 #include "league/Tabelle.h"
-#include "platform/base/Random.h"
 #include "season/Saisonabschluss.h"
+#include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "season/SiegerWahl.h"
 #include "state/SaveGame.h"

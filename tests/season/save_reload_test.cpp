@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "league/Saisonlauf.h"
-#include "platform/base/Random.h"
+#include "base/Random.h"
 #include "season/Karriere.h"
 #include "season/LeagueChoice.h"
+#include "season/LoadGame.h"
 #include "season/Saisonabschluss.h"
+#include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"
 #include "season/SeasonSetup.h"
 #include "state/SaveGame.h"
 #include "state/TeamFile.h"
+#include "TempFolder.h"
 #include "TwoLeagues.h"
 
 namespace frb {
@@ -218,11 +220,15 @@ TEST_F(SaveReload, ALoadedGamePlaysOnAsTheSavedOne) {
 
     // Matchday 2 under several seeds, so that its result is a win, a draw
     // and a defeat of the home side in turn.
+    test::TempFolder ordner;
+    const std::string datei = ordner.file("spiel.frb");
+    std::string fehler;
+    ASSERT_TRUE(SpielstandSchreiben(*g, datei, &fehler)) << fehler;
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         auto weiter = std::make_unique<GameState>(*g);
         auto geladen = std::make_unique<GameState>(*g);
-        ASSERT_EQ(applySaveGameLines(*geladen, saveGameLines(*g), "spiel.frb"), std::nullopt);
+        ASSERT_TRUE(SpielstandLaden(*geladen, datei, &fehler)) << fehler;
         for (GameState* s : {weiter.get(), geladen.get()}) {
             rng().seed(seed);
             ASSERT_EQ(saison::tagSpielen(*s, kData), "");

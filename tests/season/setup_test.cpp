@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SeasonFixture.h"
-#include "platform/base/Random.h"
+#include "base/Random.h"
 #include "season/SeasonCalendar.h"
 #include "season/SeasonOptions.h"
 #include "season/SeasonReset.h"

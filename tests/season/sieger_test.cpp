@@ -3,8 +3,8 @@
 #include <set>
 
 #include "TwoLeagues.h"
+#include "base/Random.h"
 #include "league/AufAbstieg.h"
-#include "platform/base/Random.h"
 #include "season/SiegerWahl.h"
 
 namespace frb {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "SeasonFixture.h"
-#include "league/Saisonlauf.h"
-#include "platform/base/Random.h"
+#include "base/Random.h"
 #include "season/LeagueChoice.h"
+#include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"
 #include "season/SeasonSetup.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "SeasonFixture.h"
-#include "platform/base/Random.h"
+#include "base/Random.h"
 #include "season/LeagueChoice.h"
 #include "season/SeasonOptions.h"
 #include "season/SeasonSetup.h"

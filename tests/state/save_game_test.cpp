@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "platform/base/TextFile.h"
+#include "base/TextFile.h"
 #include "state/NumberFormat.h"
 #include "state/SaveGame.h"
 

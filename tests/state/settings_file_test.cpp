@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "TempFolder.h"
-#include "platform/base/TextFile.h"
+#include "base/TextFile.h"
 #include "state/SettingsFile.h"
 
 using namespace frb;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "TempFolder.h"
-#include "platform/base/TextFile.h"
+#include "base/TextFile.h"
 #include "state/TeamFile.h"
 
 using namespace frb;

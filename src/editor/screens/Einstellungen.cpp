@@ -8,7 +8,7 @@
 
 #include "editor/SettingsRules.h"
 #include "editor/screens/Einstellungen1.h"
-#include "editor/screens/EinstellungenParts.h"
+#include "editor/screens/SettingsWidgets.h"
 #include "platform/Media.h"
 #include "platform/ScreenStack.h"
 #include "shell/screens/SpielBeenden.h"

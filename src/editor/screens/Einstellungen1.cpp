@@ -7,7 +7,7 @@
 
 #include "editor/SettingsRules.h"
 #include "editor/screens/Einstellungen.h"
-#include "editor/screens/EinstellungenParts.h"
+#include "editor/screens/SettingsWidgets.h"
 #include "platform/Clock.h"
 #include "platform/ColourChooser.h"
 #include "platform/Media.h"

@@ -52,8 +52,6 @@ public:
     const QImage& canvas() const { return canvas_; }
     // Top left corner in pixels of the pitch; null hides the crosshair.
     void setCrosshair(const KeyedPicture* picture, const QPoint& at = {});
-    bool crosshairShown() const { return crosshair_ != nullptr; }
-    QPoint crosshairAt() const { return crosshairAt_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -16,7 +16,6 @@ public:
 
     // Side 1 (the user's club) is k = 0, side 2 is k = 1.
     QListWidget* clubList(int k) const { return list1_[k]; }
-    int testTeam(int side) const { return side == 1 ? TestTeam1 : TestTeam2; }
 
 protected:
     void Load() override;

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QScrollBar>
 
+#include "base/Rtf.h"
 #include "platform/ScreenStack.h"
-#include "platform/base/Rtf.h"
 #include "shell/screens/SpielBeenden.h"
 
 namespace frb {

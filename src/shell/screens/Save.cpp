@@ -1,8 +1,8 @@
 #include "shell/screens/Save.h"
 
+#include "base/TextFile.h"
 #include "platform/Clock.h"
 #include "platform/ScreenStack.h"
-#include "platform/base/TextFile.h"
 #include "season/screens/Saisonmenu.h"
 #include "shell/screens/Message.h"
 #include "shell/screens/SpielBeenden.h"

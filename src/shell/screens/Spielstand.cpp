@@ -1,9 +1,9 @@
 #include "shell/screens/Spielstand.h"
 
-#include "champions/CPokal.h"
 #include "league/screens/Tabelle.h"
 #include "platform/Clock.h"
 #include "platform/ScreenStack.h"
+#include "season/LoadGame.h"
 #include "season/screens/Saisonmenu.h"
 #include "shell/screens/Hauptmenu.h"
 #include "shell/screens/Message.h"
@@ -31,14 +31,10 @@ bool SpielstandSpeichern() {
 bool SpielstandLaden() {
     GameState& g = game();
     std::string fehler;
-    if (!SpielstandLesen(g, g.Spielstandname, &fehler)) {
+    if (!SpielstandLaden(g, g.Spielstandname, &fehler)) {
         frage("Fehler beim Laden!", fehler, true, false);
         return false;
     }
-    // A game saved right after the sixth group matchday by an older program
-    // still holds all 32 group clubs: the hub's draws need the settled groups.
-    settleGroupStage(g);
-    g.SpieldatenGeaendert = kFalse;
     ScreenStack& s = ScreenStack::instance();
     s.close(s.find<Hauptmenu>());
     s.show<Saisonmenu>();

@@ -4,13 +4,13 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "base/FolderLock.h"
 #include "editor/screens/Internetupdate.h"
 #include "platform/Clock.h"
 #include "platform/Media.h"
 #include "platform/Pictures.h"
 #include "platform/ScreenStack.h"
 #include "platform/UrlOpener.h"
-#include "platform/base/FolderLock.h"
 #include "shell/StateFiles.h"
 #include "shell/screens/Form2.h"
 #include "shell/screens/Hauptmenu.h"

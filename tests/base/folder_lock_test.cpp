@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/FolderLock.h"
+#include "base/FolderLock.h"
 
 namespace frb {
 namespace {

@@ -1,4 +1,4 @@
-#include "league/Saisonlauf.h"
+#include "season/Saisonlauf.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Rtf.h"
+#include "base/Rtf.h"
 
 using frb::rtfFileToHtml;
 using frb::rtfToHtml;

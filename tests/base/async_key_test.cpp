@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/AsyncKey.h"
+#include "base/AsyncKey.h"
 
 namespace frb {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "TempFolder.h"
-#include "platform/base/DataFolder.h"
+#include "base/DataFolder.h"
 
 namespace frb {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/base/Random.h"
+#include "base/Random.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "platform/base/DataFolder.h"
+#include "base/DataFolder.h"
 
 #include <filesystem>
 #include <system_error>

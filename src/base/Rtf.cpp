@@ -1,4 +1,4 @@
-#include "platform/base/Rtf.h"
+#include "base/Rtf.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "TempFolder.h"
-#include "platform/base/TextFile.h"
+#include "base/TextFile.h"
 
 using namespace frb;
 namespace fs = std::filesystem;

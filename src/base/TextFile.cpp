@@ -1,4 +1,4 @@
-#include "platform/base/TextFile.h"
+#include "base/TextFile.h"
 
 #include <cerrno>
 #include <cstdio>

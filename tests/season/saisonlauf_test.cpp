@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LeagueFixture.h"
-#include "league/Saisonlauf.h"
+#include "league/LeagueFixture.h"
+#include "season/Saisonlauf.h"
 
 namespace frb {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the two settings pages share: a slider whose knob is dragged with
+// Widgets the two settings pages share: a slider whose knob is dragged with
 // the mouse, and the caption beside a tick box that acts as the box.
 #include <QLabel>
 #include <QWidget>

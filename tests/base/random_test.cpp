@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/base/Random.h"
+#include "base/Random.h"
 
 using frb::Random;
 

@@ -1,4 +1,4 @@
-#include "editor/screens/EinstellungenParts.h"
+#include "editor/screens/SettingsWidgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>
