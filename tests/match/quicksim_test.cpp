@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -143,6 +144,31 @@ TEST_F(MatchQuickSim, ChancesOfOneMinuteAllPlayedAndMinuteZeroNever) {
     EXPECT_EQ(g().TorZeilen[2], " 30. Minute   2 : 0   durch Carl Wendt");
     EXPECT_EQ(g().TorZeilen[3], " 30. Minute   2 : 1   durch Bela Rost");
     EXPECT_EQ(striker(1, 3).Chancen, 0);  // the minute-0 chance counts for nobody
+}
+
+// The clock runs from minute 1 to Spielende, and always through minute 1:
+// a chance is played exactly when its minute lies in that span.
+TEST_F(MatchQuickSim, ClockPlaysMinuteOneToTheEnd) {
+    const struct {
+        int spielende, minute;
+        bool played;
+    } cases[] = {
+        {90, 90, true}, {90, 91, false}, {94, 1, true}, {94, 0, false}, {94, -3, false},
+        {0, 1, true},   {0, 2, false},   {-5, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Spielende " << c.spielende << ", minute " << c.minute);
+        g().ChanceNum = 1;
+        emptySchedule(c.spielende);
+        g().ChancenAnzahl[2] = 1;
+        g().ChancenMinuten[2][1] = static_cast<Int16>(c.minute);
+        rng().clearScript();
+        scriptAll({0.9, 0.0});  // a goal if played
+        Simulieren(g(), vars);
+        EXPECT_EQ(g().ToreTeam2, c.played ? 1 : 0);
+        EXPECT_EQ(rng().scriptedLeft(), c.played ? 0u : 2u);
+        EXPECT_EQ(g().Spielminute, std::max(1, c.spielende));
+    }
 }
 
 // Drawn mode: a draw of 0 gives the third striker, 1..2 the second, 3..5 the first.
