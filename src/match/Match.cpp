@@ -1,9 +1,10 @@
 #include "match/Match.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-
-#include "base/Random.h"
+#include <cstring>
+#include <string_view>
 
 namespace frb {
 
@@ -12,7 +13,7 @@ MatchScreenVars& matchScreenVars() {
     return vars;
 }
 
-double roundHalfEven(double x) {
+double roundHalfEvenAnywhere(double x) {
     double f = std::floor(x);
     double d = x - f;
     if (d > 0.5) return f + 1;
@@ -20,22 +21,49 @@ double roundHalfEven(double x) {
     return std::fmod(f, 2.0) == 0 ? f : f + 1;
 }
 
-float rnd32() {
-    // Narrowing may round a draw just below 1 up to 1; keep it below.
-    float r = static_cast<float>(Rnd());
-    return r < 1.0f ? r : std::nextafter(1.0f, 0.0f);
-}
-
 int twipsToPixels(double twips) { return static_cast<int>(roundHalfEven(twips / 15.0)); }
 
 std::string blankLed(int n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
+namespace {
+
+char* putBlankLed(char* out, int n) {
+    if (n >= 0) *out++ = ' ';
+    return std::to_chars(out, out + 11, n).ptr;
+}
+
+char* putText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// A goal line's figures go into one small buffer and from there into the
+// string in two appends; a line in the table keeps the room a match before
+// has left it, so a goal costs no allocation.
+void putGoalLine(std::string& out, const int* minute, int goals1, int goals2, const std::string& name) {
+    char head[64];  // the longest head: three numbers of 11 places and 21 letters
+    char* end = head;
+    if (minute) end = putText(putBlankLed(end, *minute), ". Minute  ");
+    end = putText(putBlankLed(end, goals1), " :");
+    end = putText(putBlankLed(end, goals2), "   durch ");
+    const auto headSize = static_cast<std::size_t>(end - head);
+    out.clear();
+    out.reserve(headSize + name.size());
+    out.append(head, headSize).append(name);
+}
+
+}  // namespace
+
 std::string goalLine(int minute, int goals1, int goals2, const std::string& name) {
-    return blankLed(minute) + ". Minute  " + deciderGoalLine(goals1, goals2, name);
+    std::string line;
+    putGoalLine(line, &minute, goals1, goals2, name);
+    return line;
 }
 
 std::string deciderGoalLine(int goals1, int goals2, const std::string& name) {
-    return blankLed(goals1) + " :" + blankLed(goals2) + "   durch " + name;
+    std::string line;
+    putGoalLine(line, nullptr, goals1, goals2, name);
+    return line;
 }
 
 std::string sidesCaption(const GameState& g) {
@@ -145,15 +173,19 @@ void scheduleChances(GameState& g) {
     for (int t = 1; t <= 2; ++t)
         g.ChancenAnzahl[t] = static_cast<Int16>(std::clamp<int>(g.ChancenAnzahl[t], 0, kMaxChances));
     bool fixed = fixedChances(g);
+    // Read once: for all the compiler knows, the stores below could change it.
+    const int spielende = g.Spielende;
     for (int t = 1; t <= 2; ++t) {
-        int count = g.ChancenAnzahl[t];
+        const int count = g.ChancenAnzahl[t];
+        if (count == 0) continue;
+        const double spacing = double(spielende - 10) / count;
         for (int n = 1; n <= count; ++n) {
             double minute;
             if (fixed) {
                 // Side 2's chances fall one minute after side 1's.
-                minute = roundHalfEven(double(g.Spielende - 10) / count * n + (t == 2 ? 1 : 0));
+                minute = roundHalfEven(spacing * n + (t == 2 ? 1 : 0));
             } else {
-                float product = static_cast<float>(g.Spielende) * rnd32();
+                float product = static_cast<float>(spielende) * rnd32();
                 minute = std::floor(product);
             }
             g.ChancenMinuten[t][n] = static_cast<Int16>(minute);
@@ -202,31 +234,28 @@ bool knobDragAllowed(double left) { return left > 50 && left < 1950 - 50 - 150; 
 
 // ---- strikers and booking ----
 
-int nextStrikerSlot(const GameState& g, int& slot) {
-    if (g.ChanceNum != 0) {
-        slot = slot >= 1 && slot < 3 ? slot + 1 : 1;
-    } else {
-        int k = static_cast<int>(std::floor(rnd32() * 6.0f));
-        slot = k == 0 ? 3 : k <= 2 ? 2 : 1;
-    }
-    return slot;
+namespace {
+
+// The next free place of TorZeilen, counted; none past the table's end.
+std::string* nextGoalLine(GameState& g) {
+    if (g.TorZeilenAnzahl < 0) g.TorZeilenAnzahl = 0;
+    if (g.TorZeilenAnzahl >= kMaxGoalLines) return nullptr;
+    ++g.TorZeilenAnzahl;
+    return &g.TorZeilen[g.TorZeilenAnzahl];
 }
 
-int strikerOf(const GameState& g, int side, int slot) {
-    if (side < 1 || side > 2 || slot < 1 || slot > 3) return 0;
-    int p = g.AktuellesSpiel[side].Stuermer[slot];
-    return p >= 1 && p <= kStrikerCount ? p : 0;
-}
-
-Spieler* strikerRecord(GameState& g, int index) {
-    return index >= 1 && index <= kStrikerCount ? &g.Spielerliste[index] : nullptr;
-}
+}  // namespace
 
 void addGoalLine(GameState& g, const std::string& line) {
-    if (g.TorZeilenAnzahl < 0) g.TorZeilenAnzahl = 0;
-    if (g.TorZeilenAnzahl >= kMaxGoalLines) return;
-    ++g.TorZeilenAnzahl;
-    g.TorZeilen[g.TorZeilenAnzahl] = line;
+    if (std::string* place = nextGoalLine(g)) *place = line;
+}
+
+void addGoalLine(GameState& g, int minute, int goals1, int goals2, const std::string& name) {
+    if (std::string* place = nextGoalLine(g)) putGoalLine(*place, &minute, goals1, goals2, name);
+}
+
+void addDeciderGoalLine(GameState& g, int goals1, int goals2, const std::string& name) {
+    if (std::string* place = nextGoalLine(g)) putGoalLine(*place, nullptr, goals1, goals2, name);
 }
 
 // ---- level cup ties ----

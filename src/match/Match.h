@@ -21,8 +21,11 @@
 //                    knobDragAllowed() to accept a move.
 //   Ergebnis:        resultTitle(g) and TorZeilen(1..TorZeilenAnzahl);
 //                    ergebnisRoute(g) on "weiter".
+#include <cmath>
+#include <cstdint>
 #include <string>
 
+#include "base/Random.h"
 #include "state/GameState.h"
 
 namespace frb {
@@ -47,9 +50,28 @@ MatchScreenVars& matchScreenVars();
 // ---- numbers and texts ----
 
 // Rounds to the nearest whole number, halves to the even one.
-double roundHalfEven(double x);
-// A fresh single-precision draw, 0 <= r < 1.
-float rnd32();
+double roundHalfEvenAnywhere(double x);
+// The same, inline for the positive numbers of the match's duels and
+// schedule, whose whole part a truncation gives exactly.
+inline double roundHalfEven(double x) {
+    if (x > 0 && x < 4503599627370496.0) {  // 2^52: beyond it every double is whole
+        const auto whole = static_cast<std::int64_t>(x);
+        const double below = static_cast<double>(whole);
+        const double fraction = x - below;
+        // Bitwise, not short-circuit: a drawn fraction is above or below a
+        // half at random, and a mispredicted branch costs more than the test.
+        const bool up = (fraction > 0.5) | ((fraction == 0.5) & ((whole & 1) != 0));
+        return below + static_cast<double>(up);
+    }
+    return roundHalfEvenAnywhere(x);
+}
+// A fresh single-precision draw, 0 <= r < 1. Inline, as the match rules
+// draw it in their innermost steps.
+inline float rnd32() {
+    // Narrowing may round a draw just below 1 up to 1; keep it below.
+    float r = static_cast<float>(Rnd());
+    return r < 1.0f ? r : std::nextafter(1.0f, 0.0f);
+}
 // Pixel position of a twip coordinate (15 twips a pixel).
 int twipsToPixels(double twips);
 // Decimal text with a leading blank when not negative (" 3", "-1").
@@ -109,16 +131,35 @@ bool knobDragAllowed(double left);
 
 // ---- strikers and booking ----
 
+// These three run for every chance; inline, they cost the quick match no calls.
+
 // Next striker slot of a side: the fixed rotation 1, 2, 3, 1, ... when
 // ChanceNum is not 0, else a 3:2:1 draw. slot is the side's slot variable.
-int nextStrikerSlot(const GameState& g, int& slot);
+inline int nextStrikerSlot(const GameState& g, int& slot) {
+    if (g.ChanceNum != 0) {
+        slot = slot >= 1 && slot < 3 ? slot + 1 : 1;
+    } else {
+        int k = static_cast<int>(std::floor(rnd32() * 6.0f));
+        slot = k == 0 ? 3 : k <= 2 ? 2 : 1;
+    }
+    return slot;
+}
 // Spielerliste index in slot 1..3 of side 1..2, or 0 when there is none.
-int strikerOf(const GameState& g, int side, int slot);
+inline int strikerOf(const GameState& g, int side, int slot) {
+    if (side < 1 || side > 2 || slot < 1 || slot > 3) return 0;
+    int p = g.AktuellesSpiel[side].Stuermer[slot];
+    return p >= 1 && p <= kStrikerCount ? p : 0;
+}
 // Striker record for index 1..222, nullptr otherwise.
-Spieler* strikerRecord(GameState& g, int index);
+inline Spieler* strikerRecord(GameState& g, int index) {
+    return index >= 1 && index <= kStrikerCount ? &g.Spielerliste[index] : nullptr;
+}
 
 // Adds one line to TorZeilen; past the table the goal keeps no line.
 void addGoalLine(GameState& g, const std::string& line);
+// The same for a goal line or a decider goal line, composed in place.
+void addGoalLine(GameState& g, int minute, int goals1, int goals2, const std::string& name);
+void addDeciderGoalLine(GameState& g, int goals1, int goals2, const std::string& name);
 
 // ---- level cup ties ----
 

@@ -1,4 +1,5 @@
 // The match computed without display.
+#include <algorithm>
 #include <cmath>
 
 #include "match/Match.h"
@@ -23,6 +24,13 @@ void bookCompetitionGoal(Spieler& p, int wettbewerb) {
     }
 }
 
+// Both arms of "p ? p->Name : noName()" are references, so a goal line
+// reads the striker's name without copying it.
+const std::string& noName() {
+    static const std::string none;
+    return none;
+}
+
 void updateHitRate(Spieler& p) {
     if (p.Chancen > 0) p.Trefferquote = double(p.Gesamttore) / p.Chancen;
 }
@@ -40,7 +48,7 @@ void playChance(GameState& g, MatchScreenVars& v, int side, int minute) {
             countUp(p->Gesamttore);  // in every match, friendlies too
             bookCompetitionGoal(*p, g.Wettbewerb);
         }
-        addGoalLine(g, goalLine(minute, g.ToreTeam1, g.ToreTeam2, p ? p->Name : std::string()));
+        addGoalLine(g, minute, g.ToreTeam1, g.ToreTeam2, p ? p->Name : noName());
     }
     if (p) updateHitRate(*p);
 }
@@ -55,23 +63,51 @@ void scoreDecider(GameState& g, MatchScreenVars& v) {
         countUp(p->Gesamttore);
         bookCompetitionGoal(*p, g.Wettbewerb);
     }
-    addGoalLine(g, deciderGoalLine(g.ToreTeam1, g.ToreTeam2, p ? p->Name : std::string()));
+    addDeciderGoalLine(g, g.ToreTeam1, g.ToreTeam2, p ? p->Name : noName());
     if (p) updateHitRate(*p);
+}
+
+// The minutes of one side's chances that the clock meets, in the order it
+// meets them. Chances of one side and minute are alike, so their order
+// among themselves shows nowhere.
+struct SideChances {
+    int minutes[kMaxChances];
+    int count = 0;
+};
+
+SideChances chancesMet(const GameState& g, int side, int lastMinute) {
+    SideChances c;
+    const int scheduled = std::min<int>(g.ChancenAnzahl[side], kMaxChances);
+    for (int n = 1; n <= scheduled; ++n) {
+        const int minute = g.ChancenMinuten[side][n];
+        if (minute < 1 || minute > lastMinute) continue;
+        // Insertion: a fixed schedule comes in order and moves nothing.
+        int i = c.count++;
+        for (; i > 0 && c.minutes[i - 1] > minute; --i) c.minutes[i] = c.minutes[i - 1];
+        c.minutes[i] = minute;
+    }
+    return c;
 }
 
 }  // namespace
 
+// The match clock runs from minute 1 to Spielende (at least minute 1) and
+// plays every chance of each minute it passes, side 1's before side 2's; a
+// chance in minute 0 or past the end is never met. Walking both sides'
+// chances in minute order spares asking every slot at every minute.
 void Simulieren(GameState& g, MatchScreenVars& v) {
     g.ToreTeam1 = g.ToreTeam2 = 0;
-    for (int m = 1;; ++m) {
-        g.Spielminute = static_cast<Int16>(m);
-        for (int t = 1; t <= 2; ++t) {
-            int count = g.ChancenAnzahl[t];
-            for (int n = 1; n <= count && n <= kMaxChances; ++n)
-                if (g.ChancenMinuten[t][n] == m) playChance(g, v, t, m);
-        }
-        if (m >= g.Spielende) break;
+    const int lastMinute = std::max<int>(1, g.Spielende);
+    const SideChances home = chancesMet(g, 1, lastMinute);
+    const SideChances away = chancesMet(g, 2, lastMinute);
+    int h = 0, a = 0;
+    while (h < home.count || a < away.count) {
+        if (a == away.count || (h < home.count && home.minutes[h] <= away.minutes[a]))
+            playChance(g, v, 1, home.minutes[h++]);
+        else
+            playChance(g, v, 2, away.minutes[a++]);
     }
+    g.Spielminute = static_cast<Int16>(lastMinute);
     if (tieOpen(g)) scoreDecider(g, v);
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "MatchFixture.h"
@@ -143,6 +146,31 @@ TEST_F(MatchQuickSim, ChancesOfOneMinuteAllPlayedAndMinuteZeroNever) {
     EXPECT_EQ(striker(1, 3).Chancen, 0);  // the minute-0 chance counts for nobody
 }
 
+// The clock runs from minute 1 to Spielende, and always through minute 1:
+// a chance is played exactly when its minute lies in that span.
+TEST_F(MatchQuickSim, ClockPlaysMinuteOneToTheEnd) {
+    const struct {
+        int spielende, minute;
+        bool played;
+    } cases[] = {
+        {90, 90, true}, {90, 91, false}, {94, 1, true}, {94, 0, false}, {94, -3, false},
+        {0, 1, true},   {0, 2, false},   {-5, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Spielende " << c.spielende << ", minute " << c.minute);
+        g().ChanceNum = 1;
+        emptySchedule(c.spielende);
+        g().ChancenAnzahl[2] = 1;
+        g().ChancenMinuten[2][1] = static_cast<Int16>(c.minute);
+        rng().clearScript();
+        scriptAll({0.9, 0.0});  // a goal if played
+        Simulieren(g(), vars);
+        EXPECT_EQ(g().ToreTeam2, c.played ? 1 : 0);
+        EXPECT_EQ(rng().scriptedLeft(), c.played ? 0u : 2u);
+        EXPECT_EQ(g().Spielminute, std::max(1, c.spielende));
+    }
+}
+
 // Drawn mode: a draw of 0 gives the third striker, 1..2 the second, 3..5 the first.
 TEST_F(MatchQuickSim, DrawnStrikerOddsThreeTwoOne) {
     const std::pair<double, int> cases[] = {{0.0, 3}, {0.16, 3}, {0.17, 2}, {0.49, 2}, {0.5, 1}, {0.99, 1}};
@@ -195,6 +223,84 @@ TEST_F(MatchQuickSim, GoalsBeyondTheLineTableAreStillBooked) {
     EXPECT_EQ(striker(2, 1).Ligatore, 1);
     EXPECT_EQ(striker(2, 2).Ligatore, 1);
     EXPECT_EQ(striker(2, 2).Gesamttore, 1);
+}
+
+// Whole seeded matches, set-up included, pinned to the last figure: any
+// change in the order or number of draws, in which chances are played or in
+// the form of a goal line shows here. Drawn counts with two chances in one
+// minute and one in minute 0, fixed counts with a level score, and two
+// level cup ties that end with a decider goal.
+TEST_F(MatchQuickSim, SeededMatchesArePinned) {
+    struct Case {
+        unsigned seed;
+        int chanceNum, wettbewerb;
+        int t1, t2, lastMinute;
+        unsigned draws;
+        std::vector<int> chances, goals;  // strikers of side 1 then side 2, slot order
+        std::vector<std::string> lines;
+        double nextDraw;  // the generator's state after the match
+    } cases[] = {
+        {17, 0, 1, 3, 2, 94, 31, {2, 2, 0, 0, 1, 2}, {2, 1, 0, 0, 1, 1},
+         {" 50. Minute   0 : 1   durch Emil Sauer", " 62. Minute   1 : 1   durch Carl Wendt",
+          " 81. Minute   2 : 1   durch Anton Hübner", " 82. Minute   2 : 2   durch Dario Falk",
+          " 90. Minute   3 : 2   durch Anton Hübner"},
+         0.26096894225614908},
+        {36, 0, 1, 1, 2, 92, 36, {1, 1, 2, 3, 1, 0}, {1, 0, 0, 2, 0, 0},
+         {" 61. Minute   0 : 1   durch Bela Rost", " 64. Minute   1 : 1   durch Anton Hübner",
+          " 85. Minute   1 : 2   durch Bela Rost"},
+         0.49095869752652055},
+        {4, 4, 1, 3, 3, 91, 17, {2, 1, 1, 2, 1, 1}, {1, 1, 1, 1, 1, 1},
+         {" 20. Minute   1 : 0   durch Anton Hübner", " 21. Minute   1 : 1   durch Bela Rost",
+          " 40. Minute   2 : 1   durch Carl Wendt", " 42. Minute   2 : 2   durch Dario Falk",
+          " 61. Minute   3 : 2   durch Fritz Lorenz", " 62. Minute   3 : 3   durch Emil Sauer"},
+         0.15915844240342747},
+        {4, 4, 2, 3, 4, 91, 18, {2, 1, 1, 2, 2, 1}, {1, 1, 1, 1, 2, 1},
+         {" 20. Minute   1 : 0   durch Anton Hübner", " 21. Minute   1 : 1   durch Bela Rost",
+          " 40. Minute   2 : 1   durch Carl Wendt", " 42. Minute   2 : 2   durch Dario Falk",
+          " 61. Minute   3 : 2   durch Fritz Lorenz", " 62. Minute   3 : 3   durch Emil Sauer",
+          " 3 : 4   durch Dario Falk"},
+         0.58984553602612722},
+        {18, 0, 2, 3, 2, 91, 37, {1, 3, 2, 0, 1, 2}, {1, 1, 1, 0, 1, 1},
+         {" 51. Minute   0 : 1   durch Emil Sauer", " 86. Minute   0 : 2   durch Dario Falk",
+          " 87. Minute   1 : 2   durch Fritz Lorenz", " 90. Minute   2 : 2   durch Carl Wendt",
+          " 3 : 2   durch Anton Hübner"},
+         0.80131112258576553},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", ChanceNum " << c.chanceNum
+                                        << ", Wettbewerb " << c.wettbewerb);
+        handOver(g(), 5, 9, 1, c.wettbewerb);
+        g().ChanceNum = static_cast<Int16>(c.chanceNum);
+        vars.StuermerTeam1 = vars.StuermerTeam2 = 0;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 3; ++slot) {
+                Spieler& p = striker(side, slot);
+                p.Chancen = p.Gesamttore = p.Ligatore = p.Pokaltore = 0;
+                p.Trefferquote = 0;
+            }
+        rng().seed(c.seed);
+        std::uint64_t before = rng().drawCount();
+        setUpMatch(g(), vars);
+        Simulieren(g(), vars);
+        EXPECT_EQ(rng().drawCount() - before, c.draws);
+        EXPECT_EQ(g().ToreTeam1, c.t1);
+        EXPECT_EQ(g().ToreTeam2, c.t2);
+        EXPECT_EQ(g().Spielminute, c.lastMinute);
+        std::vector<int> chances, goals;
+        for (int side = 1; side <= 2; ++side)
+            for (int slot = 1; slot <= 3; ++slot) {
+                const Spieler& p = striker(side, slot);
+                chances.push_back(p.Chancen);
+                goals.push_back(p.Gesamttore);
+                EXPECT_EQ(c.wettbewerb == 1 ? p.Ligatore : p.Pokaltore, p.Gesamttore);
+                EXPECT_DOUBLE_EQ(p.Trefferquote, p.Chancen ? double(p.Gesamttore) / p.Chancen : 0.0);
+            }
+        EXPECT_EQ(chances, c.chances);
+        EXPECT_EQ(goals, c.goals);
+        std::vector<std::string> lines(g().TorZeilen + 1, g().TorZeilen + 1 + g().TorZeilenAnzahl);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(Rnd(), c.nextDraw);
+    }
 }
 
 // Which competitions keep a tie open at the final whistle.

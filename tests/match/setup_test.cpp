@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "MatchFixture.h"
@@ -246,6 +247,27 @@ TEST(MatchTexts, GoalLinesTitlesAndNumbers) {
     EXPECT_EQ(roundHalfEven(-0.5), 0);
     EXPECT_EQ(twipsToPixels(4200), 280);
     EXPECT_EQ(twipsToPixels(1657.5), 110);  // 110.5 halves to the even pixel
+}
+
+// Halves go to the even number on both sides of the inline range (whole
+// numbers below 2^52 above zero) and the sign of a zero result stays as it
+// always was: only an input of -0 gives -0.
+TEST(MatchTexts, RoundHalfEvenEverywhere) {
+    const struct {
+        double x, rounded;
+    } cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {7.0, 7}, {1e-300, 0},
+        {0.49999999999999994, 0}, {2.4999999999999996, 2}, {2.5000000000000004, 3},
+        {4503599627370495.5, 4503599627370496.0}, {4503599627370497.0, 4503599627370497.0},
+        {1e300, 1e300}, {0.0, 0}, {-0.3, 0}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {-2.6, -3},
+    };
+    for (const auto& c : cases) {
+        const double r = roundHalfEven(c.x);
+        EXPECT_EQ(r, c.rounded) << c.x;
+        EXPECT_EQ(std::signbit(r), c.rounded < 0) << c.x;
+    }
+    EXPECT_TRUE(std::signbit(roundHalfEven(-0.0)));
+    EXPECT_TRUE(std::isnan(roundHalfEven(std::nan(""))));
 }
 
 TEST(MatchTaktik, NamesAndFirstChoice) {
