@@ -6,6 +6,7 @@
 #include "champions/CPokal.h"
 #include "cups/EPokal.h"
 #include "cups/Pokal.h"
+#include "season/Saisonlauf.h"
 #include "season/Saisonziel.h"
 #include "season/SiegerWahl.h"
 #include "state/NumberFormat.h"
@@ -102,19 +103,10 @@ void staerkenAnpassen(GameState& g) {
         if (g.Ligateams[k] < 1 || g.Ligateams[k] > kClubCount) continue;
         Team& t = g.Teams[g.Ligateams[k]];
         if (t.Platz < t.Saisonziel) {
-            t.Offensive += 0.1, t.Defensive += 0.1;
-            if (t.Offensive > 8.0) t.Offensive = 8.0;
-            if (t.Defensive > 7.0) t.Defensive = 7.0;
+            stepRatings(t, +1);
         } else if (t.Platz > t.Saisonziel) {
-            t.Offensive -= 0.1, t.Defensive -= 0.1;
-            if (t.Offensive < 4.0) t.Offensive = 4.0;
-            if (t.Defensive < 4.0) t.Defensive = 4.0;
-        } else {
-            continue;
+            stepRatings(t, -1);
         }
-        // Kept at the value a save gives back (see halbzeitAnpassung).
-        t.Offensive = asWritten(t.Offensive);
-        t.Defensive = asWritten(t.Defensive);
     }
 }
 

@@ -93,6 +93,21 @@ Auslosungen auslosungenMachen(GameState& g) {
 
 void setDrawObserver(DrawObserver observer) { drawObserver() = std::move(observer); }
 
+void stepRatings(Team& t, int direction) {
+    if (direction > 0) {
+        t.Offensive = std::min(t.Offensive + 0.1, 8.0);
+        t.Defensive = std::min(t.Defensive + 0.1, 7.0);
+    } else {
+        t.Offensive = std::max(t.Offensive - 0.1, 4.0);
+        t.Defensive = std::max(t.Defensive - 0.1, 4.0);
+    }
+    // 5.8 - 0.1 is 5.6999999999999993, which a save writes as 5.7 and reads
+    // back as 5.7000000000000002: kept at the value the save gives back, a
+    // loaded game compares ratings exactly as the running one.
+    t.Offensive = asWritten(t.Offensive);
+    t.Defensive = asWritten(t.Defensive);
+}
+
 bool halbzeitAnpassung(GameState& g) {
     const int haelfte = static_cast<int>(static_cast<double>(g.AnzahlRunden * g.AnzahlTeams) / 2.0);
     if (haelfte != g.LigaSpieltag + 1 || g.StaerkeAngepasst != 0) return false;
@@ -102,23 +117,10 @@ bool halbzeitAnpassung(GameState& g) {
         if (c < 1 || c > kClubCount) continue;
         Team& t = g.Teams[c];
         if (t.Platz <= t.Saisonziel) {
-            t.Offensive += 0.1;
-            t.Defensive += 0.1;
-            if (t.Offensive > 8.0) t.Offensive = 8.0;
-            if (t.Defensive > 7.0) t.Defensive = 7.0;
+            stepRatings(t, +1);
         } else if (t.Platz > t.Saisonziel + 3) {
-            t.Offensive -= 0.1;
-            t.Defensive -= 0.1;
-            if (t.Offensive < 4.0) t.Offensive = 4.0;
-            if (t.Defensive < 4.0) t.Defensive = 4.0;
-        } else {
-            continue;
+            stepRatings(t, -1);
         }
-        // 5.8 - 0.1 is 5.6999999999999993, which a save writes as 5.7 and
-        // reads back as 5.7000000000000002: kept at the value the save gives
-        // back, a loaded game compares ratings exactly as the running one.
-        t.Offensive = asWritten(t.Offensive);
-        t.Defensive = asWritten(t.Defensive);
     }
     g.StaerkeAngepasst = kTrue;
     return true;

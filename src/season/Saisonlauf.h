@@ -61,6 +61,11 @@ void setDrawObserver(DrawObserver observer);
 // 0.1 (both at least 4.0). True when it ran now.
 bool halbzeitAnpassung(GameState& g);
 
+// One step of a club's ratings against its target, at the league's half and
+// at the season's end: up (+1) by 0.1 to at most 8.0 in attack and 7.0 in
+// defence, or down (-1) by 0.1 to at least 4.0 in both.
+void stepRatings(Team& t, int direction);
+
 // PokalErreicht, EPokalErreicht and CPokalErreicht while the user's club is
 // in the competition; out of it, the last round reached stays.
 void erreichtSchreiben(GameState& g);
