@@ -13,8 +13,8 @@
 // so the custom mutator works on whole lines: a line takes a neighbour's or
 // another line's value, or a value the reader must weigh, or has its bytes
 // changed; two lines swap; rarely one goes or comes. Half of its picks fall
-// on the lines the consistency checks read, which are a twentieth of the
-// file. The cross-over puts a run of lines of one save into another, so a
+// on a field the consistency checks read (a twentieth of the file), each
+// field as likely as another. The cross-over puts a run of lines of one save into another, so a
 // league of one season meets the cup draws of another.
 #include <algorithm>
 #include <cstddef>
@@ -60,44 +60,76 @@ const std::vector<std::string>& blankSave() {
     return lines;
 }
 
-// The lines of every field a consistency check reads: each such field
-// changed at once, and the lines the writer then writes differently.
-const std::vector<std::size_t>& checkedLines() {
-    static const std::vector<std::size_t> lines = [] {
-        auto g = std::make_unique<GameState>(blankState());
-        auto bump = [](Int16& v) { v = static_cast<Int16>(v + 1); };
-        auto flip = [](frb::Bool16& b) { b = b != 0 ? frb::kFalse : frb::kTrue; };
-        for (int k = 1; k <= frb::kClubCount; ++k) {
-            frb::Team& t = g->Teams[k];
-            for (Int16* v : {&t.Heimtrikot, &t.Auswaertstrikot, &t.Liga, &t.Gruppe, &t.Gruppenposition}) bump(*v);
-        }
-        for (int j = 0; j <= frb::kStrikerCount; ++j) bump(g->Spielerliste[j].Teamnummer);
-        for (Int16* v : {&g->AnzahlTeams, &g->AnzahlSpieltage, &g->SaisonkalenderLaenge, &g->SaisonkalenderPosition,
-                         &g->EigenesTeam, &g->EigeneSchluesselzahl, &g->EigeneLiga, &g->LigaSpieltag,
-                         &g->EPokalRunde, &g->CPokalRunde, &g->KarriereSpieler, &g->KarriereStuermerNr})
-            bump(*v);
-        g->PokalRundeGesetzt = true;
-        bump(g->PokalRunde);
-        for (frb::Bool16* b : {&g->LigaAktiv, &g->PokalAktiv, &g->EPokalAktiv, &g->CPokalAktiv, &g->PokalAusgelost,
-                               &g->EPokalAusgelost, &g->CPokalAusgelost, &g->KarriereModus})
-            flip(*b);
-        for (Int16& v : g->Saisonkalender) bump(v);
-        for (Int16& v : g->Ligateams) bump(v);
-        for (auto& row : g->LigaPaarungen)
-            for (Int16& v : row) bump(v);
-        for (auto* ties : {&g->PokalPaarungen, &g->EPokalPaarungen, &g->CPokalPaarungen})
-            for (auto& row : *ties)
-                for (Int16& v : row) bump(v);
-        for (auto& row : g->CPokalGruppen)
-            for (Int16& v : row) bump(v);
-        const std::vector<std::string> changed = frb::saveGameLines(*g);
+// The fields the consistency checks read, each as the lines it takes in the
+// file: the lines the writer writes differently once the field is changed.
+// A single value such as the league size counts as much as the 223 club
+// numbers of the strikers.
+using Field = std::vector<std::size_t>;
+const std::vector<Field>& checkedFields() {
+    static const std::vector<Field> fields = [] {
         const std::vector<std::string> blank = frb::saveGameLines(blankState());
-        std::vector<std::size_t> found;
-        for (std::size_t i = 0; i < blank.size() && i < changed.size(); ++i)
-            if (blank[i] != changed[i]) found.push_back(i);
+        std::vector<Field> found;
+        auto field = [&](const auto& change) {
+            auto g = std::make_unique<GameState>(blankState());
+            change(*g);
+            const std::vector<std::string> lines = frb::saveGameLines(*g);
+            Field at;
+            for (std::size_t i = 0; i < blank.size() && i < lines.size(); ++i)
+                if (blank[i] != lines[i]) at.push_back(i);
+            if (at.empty()) std::abort();  // the writer no longer writes the field
+            found.push_back(std::move(at));
+        };
+        auto bump = [](Int16& v) { v = static_cast<Int16>(v + 1); };
+        auto clubs = [&](std::initializer_list<Int16 frb::Team::*> members) {
+            field([&](GameState& g) {
+                for (int k = 1; k <= frb::kClubCount; ++k)
+                    for (Int16 frb::Team::*m : members) bump(g.Teams[k].*m);
+            });
+        };
+        clubs({&frb::Team::Heimtrikot, &frb::Team::Auswaertstrikot});
+        clubs({&frb::Team::Liga});
+        clubs({&frb::Team::Gruppe, &frb::Team::Gruppenposition});
+        field([&](GameState& g) {
+            for (int j = 0; j <= frb::kStrikerCount; ++j) bump(g.Spielerliste[j].Teamnummer);
+        });
+        for (Int16 GameState::*v :
+             {&GameState::AnzahlTeams, &GameState::AnzahlSpieltage, &GameState::SaisonkalenderLaenge,
+              &GameState::SaisonkalenderPosition, &GameState::EigenesTeam, &GameState::EigeneSchluesselzahl,
+              &GameState::EigeneLiga, &GameState::LigaSpieltag, &GameState::EPokalRunde, &GameState::CPokalRunde,
+              &GameState::KarriereSpieler, &GameState::KarriereStuermerNr})
+            field([&](GameState& g) { bump(g.*v); });
+        field([&](GameState& g) {
+            g.PokalRundeGesetzt = true;
+            bump(g.PokalRunde);
+        });
+        for (frb::Bool16 GameState::*b :
+             {&GameState::LigaAktiv, &GameState::PokalAktiv, &GameState::EPokalAktiv, &GameState::CPokalAktiv,
+              &GameState::PokalAusgelost, &GameState::EPokalAusgelost, &GameState::CPokalAusgelost,
+              &GameState::KarriereModus})
+            field([&](GameState& g) { g.*b = frb::kTrue; });
+        field([&](GameState& g) {
+            for (Int16& v : g.Saisonkalender) bump(v);
+        });
+        field([&](GameState& g) {
+            for (Int16& v : g.Ligateams) bump(v);
+        });
+        field([&](GameState& g) {
+            for (auto& row : g.LigaPaarungen)
+                for (Int16& v : row) bump(v);
+        });
+        for (Int16(GameState::*ties)[17][3] :
+             {&GameState::PokalPaarungen, &GameState::EPokalPaarungen, &GameState::CPokalPaarungen})
+            field([&](GameState& g) {
+                for (auto& row : g.*ties)
+                    for (Int16& v : row) bump(v);
+            });
+        field([&](GameState& g) {
+            for (auto& row : g.CPokalGruppen)
+                for (Int16& v : row) bump(v);
+        });
         return found;
     }();
-    return lines;
+    return fields;
 }
 
 // Lines as splitTextLines cuts them, left in the file's bytes.
@@ -270,9 +302,9 @@ public:
 
 private:
     std::size_t pickLine(std::size_t count) {
-        const std::vector<std::size_t>& checked = checkedLines();
         if (pick(2) == 0) {
-            const std::size_t i = checked[pick(checked.size())];
+            const Field& f = checkedFields()[pick(checkedFields().size())];
+            const std::size_t i = f[pick(f.size())];
             if (i < count) return i;
         }
         return pick(count);
@@ -282,9 +314,10 @@ private:
         if (pick(2) == 0 && j < count) return j;
         return i >= 1 + 4 ? i - 1 - pick(4) : std::min(j, count - 1);
     }
+    // An edge value, or a number of the size of a round, a key or a club.
     std::string_view edgeValue() {
         if (pick(2) == 0) return kEdgeValues[pick(sizeof kEdgeValues / sizeof *kEdgeValues)];
-        return made_.emplace_back(" " + std::to_string(pick(76)) + " ");
+        return made_.emplace_back(" " + std::to_string(pick(pick(2) == 0 ? 20 : 76)) + " ");
     }
 
     std::minstd_rand rnd_;
