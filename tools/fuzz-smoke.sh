@@ -30,10 +30,14 @@ cmake --build build-fuzz -j4 --target "${targets[@]}"
 status=0
 for t in "${targets[@]}"; do
     # libFuzzer adds what it finds to the first corpus folder: work on a copy
-    # so the committed seeds stay small.
+    # so the committed seeds stay small. The copy starts afresh each time:
+    # libFuzzer runs every input in it before it looks at the time limit, and
+    # the finds of earlier runs (whole save games among them) would make each
+    # run longer than the last.
     work="build-fuzz/corpus/$t"
+    rm -rf "$work"
     mkdir -p "$work"
-    if [ -d "fuzz/corpus/$t" ]; then cp -n "fuzz/corpus/$t"/* "$work"/ 2>/dev/null || true; fi
+    if [ -d "fuzz/corpus/$t" ]; then cp "fuzz/corpus/$t"/* "$work"/ 2>/dev/null || true; fi
     # The help reader also starts from the pages the game ships (read only:
     # libFuzzer writes new finds into the first folder alone).
     seeds=()
