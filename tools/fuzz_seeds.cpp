@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "league/Saisonlauf.h"
-#include "platform/base/Random.h"
+#include "base/Random.h"
 #include "season/Karriere.h"
 #include "season/LeagueChoice.h"
 #include "season/Saisonabschluss.h"
+#include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"
 #include "season/SeasonSetup.h"

@@ -343,6 +343,27 @@ TEST_F(SaveGameTest, SaveThenLoadGivesBackEverySavedValueAndKeepsTheRest) {
     }
 }
 
+// The fuzz target starts from real saves of running seasons; a reader made
+// stricter since they were written would refuse them, and the fuzzer would
+// start from nothing without a word. Each loads and saves back unchanged.
+TEST_F(SaveGameTest, TheFuzzSeedsFromRealSeasonsLoadAndSaveBackUnchanged) {
+    const std::filesystem::path corpus = std::filesystem::path(FRB_TEST_DATA) / "../../fuzz/corpus/savegame_fuzz";
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        if (entry.path().extension() != ".frb") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++seeds;
+        auto g = std::make_unique<GameState>();
+        std::string err;
+        ASSERT_TRUE(SpielstandLesen(*g, entry.path().string(), &err)) << err;
+        ASSERT_TRUE(SpielstandSchreiben(*g, file_, &err)) << err;
+        std::ifstream a(entry.path(), std::ios::binary), b(file_, std::ios::binary);
+        const std::string seed((std::istreambuf_iterator<char>(a)), {}), again((std::istreambuf_iterator<char>(b)), {});
+        EXPECT_TRUE(seed == again);
+    }
+    EXPECT_GT(seeds, 0) << "no seed found in " << corpus;
+}
+
 // A loaded game saved again gives the same file, byte for byte: nothing the
 // reader does (an unset cup round above all) changes a line on the way.
 TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameBytes) {
