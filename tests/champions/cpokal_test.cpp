@@ -154,7 +154,6 @@ TEST_F(CPokalField, NextSeasonFromTheFlags) {
 
 // ---- template and pairings ----
 
-// A fresh folder of its own under the temporary folder; the caller removes it.
 TEST(CPokalVorlage, KeyOneMustOpenEveryLine) {
     const std::vector<std::string> gut = {"01-04 03-02", "02-01 04-03", "01-03 02-04"};
     EXPECT_EQ(cpokal::vorlagePruefen(gut), "");

@@ -5,8 +5,6 @@
 #include <fstream>
 #include <functional>
 
-#include <stdlib.h>
-
 #include "LeagueFixture.h"
 #include "TempFolder.h"
 #include "league/Spielplan.h"
@@ -282,8 +280,8 @@ TEST(SpielplanSpielen, TemplateChangedInMidSeasonIsReadAgainOnTheNextMatchday) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string folder = (fs::temp_directory_path() / "frb_splan_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        const test::TempFolder root;
+        const std::string folder = root.path().string();
         fs::create_directories(fs::path(folder) / "splan");
         const fs::path file = league::splanDatei(folder, 4);
         write(file, good, before);
@@ -304,7 +302,6 @@ TEST(SpielplanSpielen, TemplateChangedInMidSeasonIsReadAgainOnTheNextMatchday) {
         EXPECT_EQ(SpielplanSpielen(*g, folder), "");
         EXPECT_EQ(g->LigaSpieltag, 3);
         EXPECT_EQ(g->Spielplanzeile, "01-03 02-04");
-        fs::remove_all(folder);
     }
 }
 

@@ -79,18 +79,24 @@ inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
     sendMouse(target, QEvent::MouseButtonRelease, at, button);
 }
 
-// Clicks the one entry of the list that shows the text, scrolled into
-// sight first as a player would.
+// Clicks the list's row, scrolled into sight first as a player would.
+inline void clickRow(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(item, nullptr) << "no row " << row;
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    QWidget* target = underMouse(list->viewport(), at);
+    if (!target) return;
+    ASSERT_EQ(target, list->viewport()) << "row " << row << " lies under " << describe(target);
+    sendMouse(target, QEvent::MouseButtonPress, at);
+    sendMouse(target, QEvent::MouseButtonRelease, at);
+}
+
+// Clicks the one entry of the list that shows the text.
 inline void clickItem(QListWidget* list, const QString& text) {
     const auto items = list->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << text.toStdString();
-    list->scrollToItem(items.front());
-    const QPoint at = list->visualItemRect(items.front()).center();
-    QWidget* target = underMouse(list->viewport(), at);
-    if (!target) return;
-    ASSERT_EQ(target, list->viewport()) << "the entry " << text.toStdString() << " lies under " << describe(target);
-    sendMouse(target, QEvent::MouseButtonPress, at);
-    sendMouse(target, QEvent::MouseButtonRelease, at);
+    clickRow(list, list->row(items.front()));
 }
 
 // With FRB_GRAB_DIR set, saves a picture of the screen there to look at.

@@ -63,10 +63,7 @@ std::string deadAddress() {
 void chooseFriendlyClub(Screen* s, int k, int club) {
     auto* f = static_cast<Testspielstart*>(s);
     click(f->endButton(k + 1));
-    QListWidget* list = f->clubList(k);
-    const QPoint at = list->visualItemRect(list->item(club - 1)).center();
-    sendMouse(list->viewport(), QEvent::MouseButtonPress, at);
-    sendMouse(list->viewport(), QEvent::MouseButtonRelease, at);
+    test::clickRow(f->clubList(k), club - 1);
 }
 
 QStringList logLines(Internetupdate* u) {

@@ -299,7 +299,6 @@ TEST_F(Wizard, OneLeagueUsesTheFirstListAlone) {
     for (int c = 1; c <= 36; ++c) EXPECT_EQ(g.Teams[c].Liga, 0) << c;
 }
 
-// The tick list toggles one entry per click or Space and nothing else.
 // A club name wider than the list is cut at the edge: no scroll bar takes
 // the room of the 18th row, and nothing shifts the entries sideways.
 TEST_F(Wizard, LongClubNamesNeverScrollTheListsSideways) {
@@ -369,6 +368,7 @@ TEST_F(Wizard, QuitQuestionAnsweredNeinGivesTheNameBoxBackUnselected) {
     EXPECT_EQ(name->text(), "Bunxdesliga 04-05") << "typed where the cursor was left";
 }
 
+// The tick list toggles one entry per click or Space and nothing else.
 TEST_F(Wizard, TickListTogglesOneEntryAtATime) {
     CheckList list(nullptr);
     list.resize(200, 300);

@@ -106,7 +106,7 @@ TEST_P(WholeSeason, RunsEveryCompetitionThroughSeasonEndAndRollover) {
     // another league day.
     for (int k = 1; k <= g->AnzahlTeams; ++k) {
         const Team& t = g->Teams[g->Ligateams[k]];
-        EXPECT_EQ(t.Siege + t.Niederlagen + t.Unentschieden, 34) << t.Name;
+        EXPECT_EQ(t.Siege + t.Niederlagen + t.Unentschieden, g->AnzahlSpieltage) << t.Name;
     }
 
     // Every round drawn once, in order, and none after its competition's final.
