@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 #include "base/Random.h"
 #include "league/LigaText.h"
@@ -235,9 +234,10 @@ std::pair<int, int> gruppenSlot(int n) {
     return {3 + (n - 9) / 4, 1 + (n - 9) % 4};
 }
 
-std::string vorlagePruefen(const std::vector<std::string>& zeilen) {
-    std::string fehler = league::splanPruefen(zeilen, 4, kVorlage);
-    if (!fehler.empty()) return fehler;
+namespace {
+// The group stage's own need beyond the league's checks, which the caller
+// has already made.
+std::string keyOneLeadsEveryLine(const std::vector<std::string>& zeilen) {
     for (int l = 1; l <= 3; ++l) {
         const Paarung p = league::paarungenAusZeile(zeilen[static_cast<std::size_t>(l - 1)], 4, false)[0];
         if (p.heim != 1 && p.gast != 1)
@@ -246,24 +246,16 @@ std::string vorlagePruefen(const std::vector<std::string>& zeilen) {
     }
     return {};
 }
-
-namespace {
-// The lines that passed the group stage's check last: the league's reader
-// keeps the template while its file stays unchanged, so the same lines
-// come back day after day and need no second look.
-std::mutex gPassedMutex;
-std::vector<std::string> gPassedLines;
 }  // namespace
+
+std::string vorlagePruefen(const std::vector<std::string>& zeilen) {
+    std::string fehler = league::splanPruefen(zeilen, 4, kVorlage);
+    return fehler.empty() ? keyOneLeadsEveryLine(zeilen) : fehler;
+}
 
 std::string vorlageLaden(const std::string& ordner, std::vector<std::string>& zeilen) {
     std::string fehler = league::splanLaden(ordner, 4, zeilen);
-    if (fehler.empty()) {
-        std::lock_guard<std::mutex> lock(gPassedMutex);
-        if (zeilen != gPassedLines) {
-            fehler = vorlagePruefen(zeilen);
-            if (fehler.empty()) gPassedLines = zeilen;
-        }
-    }
+    if (fehler.empty()) fehler = keyOneLeadsEveryLine(zeilen);
     if (!fehler.empty()) zeilen.clear();
     return fehler;
 }

@@ -23,9 +23,11 @@ int motivationsBild(int motivation) {
     return 5;
 }
 
-void teaminfoNachName(GameState& g, const std::string& name) {
+bool teaminfoNachName(GameState& g, const std::string& name) {
+    if (name.find_first_not_of(" \t\r\n\f\v") == std::string::npos) return false;
     for (int c = 1; c <= kClubCount; ++c)
         if (g.Teams[c].Name == name) g.TeaminfoTeam = static_cast<Int16>(c);
+    return g.TeaminfoTeam >= 1 && g.TeaminfoTeam <= kClubCount;
 }
 
 }  // namespace frb::league

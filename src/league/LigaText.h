@@ -19,7 +19,11 @@ int motivationsBild(int motivation);
 
 // The club a clicked name stands for: every club whose name equals the text
 // sets TeaminfoTeam, so the last one wins; no match leaves it unchanged.
-void teaminfoNachName(GameState& g, const std::string& name);
+// Returns whether Teaminfo has a club to show. An empty or blank name (a
+// row past the last entry) names none and changes nothing: the club held
+// from an earlier click would open in its place. Any other name opens once
+// some club has been chosen, by this click or an earlier one.
+[[nodiscard]] bool teaminfoNachName(GameState& g, const std::string& name);
 
 // The user's pairing first: the first row that shows the user's club's name
 // trades places with row 1; nothing moves when row 1 already shows it.

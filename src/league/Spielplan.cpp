@@ -6,7 +6,6 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <utility>
@@ -58,14 +57,14 @@ std::optional<FileState> fileState(const std::string& path) {
 // reading and checking it each time was the most part of a season's work.
 // A template that passed the check is kept with its file's state and read
 // again only once the file has changed, so a template broken in mid-season
-// is still told on its next matchday.
+// is still told on its next matchday. The rules run on the one thread of
+// the game, so the list needs no lock.
 struct CheckedTemplate {
     std::string path;
     int n = 0;
     FileState state;
     std::vector<std::string> lines;
 };
-std::mutex gTemplatesMutex;
 std::vector<CheckedTemplate> gTemplates;
 constexpr std::size_t kMaxTemplates = 16;
 
@@ -181,7 +180,6 @@ std::string splanLaden(const std::string& ordner, int n, std::vector<std::string
     const std::string path = splanDatei(ordner, n);
     // Taken before the read: a file that changes meanwhile is read again next time.
     const std::optional<FileState> state = fileState(path);
-    std::lock_guard<std::mutex> lock(gTemplatesMutex);
     auto known = std::find_if(gTemplates.begin(), gTemplates.end(),
                                 [&](const CheckedTemplate& v) { return v.path == path && v.n == n; });
     if (state && known != gTemplates.end() && known->state == *state) {

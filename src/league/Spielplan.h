@@ -58,8 +58,9 @@ std::vector<std::string> zeilenAusText(const std::string& text);
 // sound, else a German message naming the fault. Lines after n - 1 are ignored.
 std::string splanPruefen(const std::vector<std::string>& zeilen, int n, const std::string& name);
 
-// Reads and checks the template for size n. On success fills zeilen and
-// returns an empty text; on failure leaves zeilen empty and returns the message.
+// Reads and checks the template for size n. On success fills zeilen with its
+// n - 1 lines and returns an empty text; on failure leaves zeilen empty and
+// returns the message.
 // A template that passed is kept and given again without reading while its
 // file keeps its size, times and place on disk; any change reads it afresh.
 std::string splanLaden(const std::string& ordner, int n, std::vector<std::string>& zeilen);

@@ -24,6 +24,10 @@ namespace {
 
 // Looks for this long before it gives up on ever seeing the frame.
 constexpr double kGiveUpAfterMs = 10000;
+// Between two looks at the screen: short enough to keep the measurement to
+// about a millisecond, long enough that the probe never spins on the CPU
+// it is timing.
+constexpr int kPollIntervalMs = 1;
 
 double realtimeMs() {
     using namespace std::chrono;
@@ -112,7 +116,7 @@ void FrameProbe::poll() {
     if (++polls_ % 10 == 0) reference_ = QImage();
     if (polls_ == 1) pollingSince_ = seenAt;
     if (seenAt - pollingSince_ > kGiveUpAfterMs) return report("was never seen on the screen", seenAt, 1);
-    QTimer::singleShot(0, this, [this] { poll(); });
+    QTimer::singleShot(kPollIntervalMs, Qt::PreciseTimer, this, [this] { poll(); });
 }
 
 void FrameProbe::report(const char* how, double ms, int rc) {

@@ -6,8 +6,8 @@
 //
 // A paint alone proves little: the frame may still sit in the backing store
 // of a window the display has not mapped. So after the first paint the
-// probe grabs the widget's rectangle from the screen, again and again, until
-// it shows what the widget renders.
+// probe grabs the widget's rectangle from the screen, then again every
+// millisecond, until it shows what the widget renders.
 #include <QImage>
 #include <QObject>
 #include <QPointer>

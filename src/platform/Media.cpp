@@ -37,31 +37,33 @@ struct Media::Impl {
     std::optional<bool> forceSilent;
     bool forceNoOutput = false;
     bool chosen = false;
+    bool silent = true;
+    bool noOutput = false;
 
     // Looking for sound outputs and making the players starts the audio
     // stack (the sound server's client, the media back-end). Nothing plays
     // before the player acts unless the music is on, so this waits until a
     // player is first needed and the start screen comes up without it.
-    void choose(Media& m) {
+    void choose() {
         if (chosen) return;
         chosen = true;
         if (forceNoOutput) {
-            m.noOutput_ = true;
+            noOutput = true;
         } else if (forceSilent) {
-            m.silent_ = *forceSilent;
+            silent = *forceSilent;
         } else {
             const QString platform = QGuiApplication::platformName();
-            m.silent_ = platform == "offscreen" || platform == "minimal";
-            m.noOutput_ = !m.silent_ && QMediaDevices::audioOutputs().isEmpty();
+            silent = platform == "offscreen" || platform == "minimal";
+            noOutput = !silent && QMediaDevices::audioOutputs().isEmpty();
         }
-        if (m.noOutput_) m.silent_ = true;
+        if (noOutput) silent = true;
     }
 
     // The Qt player of a slot, made with the slot's volume and loop when
     // first asked for; none on a silent backend.
-    QMediaPlayer* player(Media& m, Slot& s) {
-        choose(m);
-        if (m.silent_) return nullptr;
+    QMediaPlayer* player(Slot& s) {
+        choose();
+        if (silent) return nullptr;
         if (!s.player) {
             s.out = std::make_unique<QAudioOutput>();
             s.out->setVolume(static_cast<float>(gain(s.volume)));
@@ -92,20 +94,16 @@ Media::Media() : impl_(std::make_unique<Impl>()) {
 Media::~Media() = default;
 
 bool Media::isSilent() const {
-    impl_->choose(const_cast<Media&>(*this));
-    return silent_;
+    impl_->choose();
+    return impl_->silent;
 }
 
 bool Media::hasNoOutput() const {
-    impl_->choose(const_cast<Media&>(*this));
-    return noOutput_;
+    impl_->choose();
+    return impl_->noOutput;
 }
 
-bool Media::audioStarted() const {
-    for (const auto& s : impl_->chans)
-        if (s.player) return true;
-    return impl_->chosen;
-}
+bool Media::audioStarted() const { return impl_->chosen; }
 
 double Media::gain(int hundredthsDb) {
     if (hundredthsDb >= 0) return 1.0;
@@ -120,7 +118,7 @@ bool Media::setFile(int p, const std::string& path) {
     const QString qpath = QString::fromStdString(path);
     if (!QFileInfo(qpath).isFile()) return false;
     s.file = path;
-    if (QMediaPlayer* player = impl_->player(*this, s)) {
+    if (QMediaPlayer* player = impl_->player(s)) {
         player->setSource(QUrl::fromLocalFile(QFileInfo(qpath).absoluteFilePath()));
         if (player->error() != QMediaPlayer::NoError) return false;
     }
@@ -147,8 +145,8 @@ bool Media::play(int p) {
     if (!valid(p)) return false;
     auto& s = impl_->chans[p];
     if (s.file.empty()) return false;
-    QMediaPlayer* player = impl_->player(*this, s);
-    if (noOutput_) return false;
+    QMediaPlayer* player = impl_->player(s);
+    if (impl_->noOutput) return false;
     if (player) {
         // No multimedia backend, or the file could not be opened.
         if (!player->isAvailable() || player->error() != QMediaPlayer::NoError) return false;

@@ -41,8 +41,9 @@ public:
     bool isSilent() const;
     // No sound output: every play fails.
     bool hasNoOutput() const;
-    // Whether the audio stack has been started: the backend chosen or a
-    // player made. Setting volumes and loops and stopping do neither.
+    // Whether the audio stack has been started: the backend chosen, which
+    // comes before any player is made. Setting volumes and loops and
+    // stopping do not start it.
     bool audioStarted() const;
     bool isPlaying(int player) const;
     int volume(int player) const;
@@ -57,8 +58,6 @@ private:
     Media();
     struct Impl;
     std::unique_ptr<Impl> impl_;
-    bool silent_ = true;
-    bool noOutput_ = false;
 };
 
 }  // namespace frb

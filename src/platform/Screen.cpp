@@ -86,6 +86,15 @@ void neverScrollSideways(QAbstractItemView* list) {
     });
 }
 
+QString panelTextStyle(const QColor& colour) {
+    return QStringLiteral("color: %1; background: transparent;").arg(colour.name());
+}
+
+void setGreyWhenDisabled(QLabel* l) {
+    l->setStyleSheet(QStringLiteral("QLabel { %1 } QLabel:disabled { color: %2; }")
+                         .arg(panelTextStyle(Qt::black), kPanelGreyText.name()));
+}
+
 void Screen::runActivate() {
     if (hasPanel_) {
         drawPanel();
@@ -143,7 +152,7 @@ QLabel* Screen::addLabel(const QString& text, const QRect& rect, const QFont& fo
     l->setFont(font);
     l->setAlignment(align);
     l->setGeometry(rect);
-    l->setStyleSheet("color: black; background: transparent;");
+    l->setStyleSheet(panelTextStyle(Qt::black));
     l->show();
     return l;
 }

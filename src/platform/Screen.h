@@ -4,6 +4,7 @@
 // a title and image buttons. Positions are given in twips, as the layouts
 // of the screens are written, and mapped to pixels with tw().
 #include <QAbstractItemView>
+#include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -30,6 +31,15 @@ QFont arial(double points, bool bold = true, bool italic = true);
 // edge rather than a scroll bar taking the room of the last row. Every list
 // of a screen is set so once the screen has loaded.
 void neverScrollSideways(QAbstractItemView* list);
+
+// A label's style sheet for text of this colour on the panel.
+QString panelTextStyle(const QColor& colour);
+// Panel text that is off or disabled. Light, not a middle grey: the
+// delivered panel is a middle tone, against which that would vanish. (Image
+// button captions sit on light pictures and grey out in their own colour.)
+inline const QColor kPanelGreyText{224, 224, 224};
+// Black label text on the panel that turns kPanelGreyText while disabled.
+void setGreyWhenDisabled(QLabel* l);
 
 class Screen : public QWidget {
     Q_OBJECT

@@ -33,15 +33,37 @@ TEST(LigaText, MotivationPictureBands) {
     for (const auto& b : bounds) EXPECT_EQ(league::motivationsBild(b[0]), b[1]) << b[0];
 }
 
-TEST(LigaText, ClickedNameFindsTheLastClubOfThatName) {
-    auto g = testing::makeLeague(4);
-    g->TeaminfoTeam = 5;
-    g->Teams[30].Name = "Doppelt";
-    g->Teams[62].Name = "Doppelt";
-    league::teaminfoNachName(*g, "Doppelt");
-    EXPECT_EQ(g->TeaminfoTeam, 62);
-    league::teaminfoNachName(*g, "Niemand");
-    EXPECT_EQ(g->TeaminfoTeam, 62);
+// Which club a click on a name shows, and whether it shows one at all: a
+// blank name must not open the club held from before, even when some club
+// carries that blank name.
+TEST(LigaText, ClickedNameChoosesTheClubToShow) {
+    struct Case {
+        const char* name;
+        int vorher;
+        bool zeigen;
+        int nachher;
+    };
+    const Case cases[] = {
+        {"Doppelt", 5, true, 62},   // the last club of that name wins
+        {"Doppelt", 0, true, 62},   // the first click needs no club before
+        {"Niemand", 62, true, 62},  // no match keeps the club shown before
+        {"Niemand", 0, false, 0},   // ... and with none before, opens nothing
+        {"Niemand", kClubCount + 1, false, kClubCount + 1},
+        {"", 7, false, 7},
+        {"   ", 7, false, 7},
+        {" \t", 7, false, 7},
+        {"   ", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        auto g = testing::makeLeague(4);
+        g->Teams[30].Name = "Doppelt";
+        g->Teams[62].Name = "Doppelt";
+        g->Teams[40].Name = "   ";
+        g->Teams[41].Name = "";
+        g->TeaminfoTeam = static_cast<Int16>(c.vorher);
+        EXPECT_EQ(league::teaminfoNachName(*g, c.name), c.zeigen) << '"' << c.name << "\" after " << c.vorher;
+        EXPECT_EQ(g->TeaminfoTeam, c.nachher) << '"' << c.name << "\" after " << c.vorher;
+    }
 }
 
 }  // namespace

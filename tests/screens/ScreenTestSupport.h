@@ -2,6 +2,7 @@
 // Helpers for driving screens with real mouse events.
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
@@ -105,6 +106,18 @@ inline void grab(QWidget* s, const char* name) {
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
     s->grab().save(QDir(dir).filePath(QString::fromUtf8(name) + ".png"));
+}
+
+// The darkest pixel of a widget drawn on white: for a caption, its text's colour.
+inline QColor darkestOnWhite(QWidget* w) {
+    QImage img(w->size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    QColor darkest = Qt::white;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < qGray(darkest.rgb())) darkest = img.pixelColor(x, y);
+    return darkest;
 }
 
 // Lets queued work (deferred activations, deleteLater) run.

@@ -29,6 +29,7 @@
 namespace frb {
 namespace {
 
+using test::darkestOnWhite;
 using test::sendMouse;
 using test::settle;
 
@@ -650,18 +651,6 @@ TEST_F(StackTest, ClickOnTheCaptionActsAsItsModeSays) {
         EXPECT_EQ(acted, (c.pressActs || c.releaseActs) ? 1 : 0) << int(c.mode);
         delete b;
     }
-}
-
-// The darkest pixel of a widget drawn on white: for a caption, its text's colour.
-QColor darkestOnWhite(QWidget* w) {
-    QImage img(w->size(), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    w->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    QColor darkest = Qt::white;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < qGray(darkest.rgb())) darkest = img.pixelColor(x, y);
-    return darkest;
 }
 
 TEST_F(StackTest, DisabledButtonsLookDisabledWhateverTheirKindOrCaptionColour) {

@@ -354,6 +354,12 @@ TEST_F(SeasonScreens, TableShowsTheRightEndOfALongFormAndBoldsTheUsersRows) {
     // The header opens nothing either.
     click(tabelle->zelle(0, kListe));
     EXPECT_EQ(top<Tabelle>(), tabelle);
+    // Nor does a blank name once a club has been shown: it names no club.
+    tabelle->zelle(2, kListe)->setText("  ");
+    g.TeaminfoTeam = 3;
+    click(tabelle->zelle(2, kListe));
+    EXPECT_EQ(top<Tabelle>(), tabelle);
+    EXPECT_EQ(g.TeaminfoTeam, 3);
     // Two clubs under one name: the higher index is shown.
     click(tabelle->zelle(1, kListe)->text() == "Niemand" ? tabelle->zelle(3, kListe) : tabelle->zelle(1, kListe));
     ASSERT_NE(top<Teaminfo>(), nullptr);

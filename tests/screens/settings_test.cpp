@@ -39,6 +39,7 @@ namespace {
 
 using test::click;
 using test::clickItem;
+using test::darkestOnWhite;
 using test::grab;
 using test::PageServer;
 using test::sendMouse;
@@ -189,8 +190,13 @@ TEST_F(SettingsScreens, GamePageFromTheHubSetsEverySettingAndWritesTheFile) {
         for (KnobSlider* b : {s->levelSlider(), s->matchTimeSlider(), s->speedSlider()})
             EXPECT_EQ(b->isEnabled(), st.simulation == 0) << st.how;
         for (const char* l : {"Label24", "Label27", "Label25", "Label26", "Label10", "Label11", "Label12", "Label13",
-                              "Label14", "Label1", "Label2", "Label3", "Label4"})
-            EXPECT_EQ(s->findChild<QLabel*>(l)->isEnabled(), st.simulation == 0) << st.how << " " << l;
+                              "Label14", "Label1", "Label2", "Label3", "Label4"}) {
+            QLabel* label = s->findChild<QLabel*>(l);
+            EXPECT_EQ(label->isEnabled(), st.simulation == 0) << st.how << " " << l;
+            // The panel's light grey: a middle grey would vanish on its middle tone.
+            EXPECT_EQ(darkestOnWhite(label), st.simulation == 0 ? QColor(Qt::black) : kPanelGreyText)
+                << st.how << " " << l;
+        }
     }
 
     // The level knob, pressed 5 pixels in, dragged right, through moves far

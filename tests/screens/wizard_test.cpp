@@ -183,6 +183,31 @@ TEST_F(Wizard, OptionsLeagueChoiceAndClubChoiceLeadToTheHub) {
 }
 
 // A second season in the same run against the same season in a fresh run.
+// A list's caption greys out with its row; a box's caption is blue while
+// the box is ticked, else grey. Both greys are the panel's light one, which
+// stays readable on its middle tone.
+TEST_F(Wizard, OptionCaptionsGreyOutInThePanelGrey) {
+    stack().show<Hauptmenu>();
+    Saisonoptionen* o = openOptions();
+    ASSERT_NE(o, nullptr);
+    struct Case {
+        const char* how;
+        int caption;
+        QColor on, off;
+    };
+    const Case cases[] = {
+        {"Anzahl Teams", 1, Qt::black, kPanelGreyText},
+        {"Begegnungen", 3, Qt::black, kPanelGreyText},
+        {"Saison box", 0, QColor(0, 0, 128), kPanelGreyText},
+    };
+    for (const Case& c : cases) EXPECT_EQ(test::darkestOnWhite(o->caption(c.caption)), c.on) << c.how;
+    click(o->endButton(kSaison));
+    for (const Case& c : cases) {
+        EXPECT_EQ(test::darkestOnWhite(o->caption(c.caption)), c.off) << c.how;
+        EXPECT_EQ(o->caption(c.caption)->isEnabled(), c.caption == 0) << c.how;
+    }
+}
+
 TEST_F(Wizard, SecondSeasonInOneRunEqualsAFreshRun) {
     auto secondSeason = [this](GameState& g) {
         rng().seed(77);

@@ -120,9 +120,4 @@ void TickCaption::mouseReleaseEvent(QMouseEvent*) {
     if (box_->isEnabled()) box_->releaseRule();
 }
 
-void setGreyWhenDisabled(QLabel* l) {
-    // Light, not a middle grey: on the delivered panel, a middle tone, that would vanish.
-    l->setStyleSheet("QLabel { color: black; background: transparent; } QLabel:disabled { color: rgb(224, 224, 224); }");
-}
-
 }  // namespace frb

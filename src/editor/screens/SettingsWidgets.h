@@ -55,7 +55,4 @@ private:
     ImageButton* box_;
 };
 
-// Labels that grey out while disabled.
-void setGreyWhenDisabled(QLabel* l);
-
 }  // namespace frb

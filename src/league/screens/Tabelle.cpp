@@ -235,11 +235,8 @@ void Tabelle::meldungenZeigen() {
 }
 
 void Tabelle::vereinGeklickt(int r) {
-    GameState& g = game();
-    league::teaminfoNachName(g, zellen_[r][kListe]->text().toStdString());
-    // A name that matches no club, before any club has been shown, opens nothing.
-    if (g.TeaminfoTeam < 1 || g.TeaminfoTeam > kClubCount) return;
-    ScreenStack::instance().show<Teaminfo>();
+    if (league::teaminfoNachName(game(), zellen_[r][kListe]->text().toStdString()))
+        ScreenStack::instance().show<Teaminfo>();
 }
 
 void Tabelle::paintEvent(QPaintEvent* e) {

@@ -24,12 +24,8 @@ protected:
             gedrueckt_ = false;
             // A click ends with the release over the label it began on.
             if (label_->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
-                // An empty row names no club: the club held from an earlier
-                // click would open in its place.
-                if (label_->text().trimmed().isEmpty()) return true;
-                league::teaminfoNachName(game(), label_->text().toStdString());
-                // Until some club has been chosen there is nothing to show.
-                if (game().TeaminfoTeam >= 1) ScreenStack::instance().show<Teaminfo>();
+                if (league::teaminfoNachName(game(), label_->text().toStdString()))
+                    ScreenStack::instance().show<Teaminfo>();
                 return true;
             }
         }

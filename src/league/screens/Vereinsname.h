@@ -6,7 +6,8 @@ namespace frb {
 
 // Shows the arrow with a question mark over the label; a click (press and
 // release on it) sets TeaminfoTeam from the label's text and opens Teaminfo
-// over the current screen. A click on an empty label does nothing.
+// over the current screen when the rule finds a club to show: a click on an
+// empty or blank label does nothing.
 void vereinsnameKlickbar(QLabel* label);
 
 }  // namespace frb

@@ -16,12 +16,7 @@ namespace frb {
 using namespace optionen;
 
 namespace {
-constexpr const char* kBlau = "color: rgb(0, 0, 128); background: transparent;";
-// Captions that are off or disabled grey out in a light grey: the delivered
-// panel is a middle tone, against which a middle grey would vanish.
-constexpr const char* kGrau = "color: rgb(224, 224, 224); background: transparent;";
-constexpr const char* kSchwarz = "QLabel { color: black; background: transparent; } "
-                                 "QLabel:disabled { color: rgb(224, 224, 224); }";
+const QColor kBlau(0, 0, 128);
 // Drop-down button and list of each drop-down.
 constexpr int kDropButton[6] = {0, 2, 3, 4, 5, 6};
 constexpr int kBoxes[] = {kSaison, kEuropapokal, kPokal, kChampions, kQualifiziert, kKarriere};
@@ -47,7 +42,7 @@ Saisonoptionen::Saisonoptionen(QWidget* parent) : Screen("Saisonoptionen", paren
     auto caption = [&](int k, const char* text, int left, int top, const QFont& f, int width = 1680) {
         QLabel* l = addLabel(QString::fromUtf8(text), twRect(left, top, width, 375), f, Qt::AlignLeft | Qt::AlignVCenter);
         l->setObjectName(QStringLiteral("Label1_%1").arg(k));
-        l->setStyleSheet(kSchwarz);
+        setGreyWhenDisabled(l);
         label1_[k] = l;
     };
     caption(2, "Saisonname:", 720, 1200, plain);
@@ -138,7 +133,8 @@ void Saisonoptionen::showForm() {
     for (int k = 1; k <= 5; ++k) drop_[k].field->setText(QString::fromStdString(shownEntry(g, k)));
     for (int b : kBoxes) {
         endButton(b)->setTicked(isOn(g, b));
-        if (b != kQualifiziert) label1_[boxCaption(b)]->setStyleSheet(isOn(g, b) ? kBlau : kGrau);
+        if (b != kQualifiziert)
+            label1_[boxCaption(b)]->setStyleSheet(panelTextStyle(isOn(g, b) ? kBlau : kPanelGreyText));
     }
     auto enable = [](QWidget* w, bool on) { w->setEnabled(on); };
     for (int k : {1, 3, 4, 5}) enable(label1_[k], form_.ligaZeilen);
