@@ -7,33 +7,25 @@
 #include <cstdlib>
 #include <memory>
 
-#include "season/LeagueChoice.h"
-#include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"
-#include "season/SeasonSetup.h"
-#include "state/TeamFile.h"
 
 namespace frb::bench {
 
-// The wizard's steps on g, up to the hub's first activation; the settings
-// in g stay as they are.
-inline void defaultSeasonSetUp(GameState& g) {
-    if (Variablen(g, FRB_DATA_DIR "/teams.txt")) std::abort();
-    optionen::Form f = optionen::load(g);
-    optionen::toggle(g, f, optionen::kQualifiziert);
-    optionen::weiter(g, "Benchsaison", "");
-    clearLeagues(g);
-    LeagueTicks ticks = LeagueTicks::forOptions(g);
-    ticks.preset();
-    writeLeagues(g, ticks);
-    if (!seasonSetup(g, clubList(g), 1)) std::abort();
+// The wizard's steps on g, up to the hub, which the caller opens; the
+// settings in g stay as they are.
+inline void defaultSeasonSetUp(GameState& g, bool activateHub = false) {
+    saison::NewGame wahl;
+    wahl.teamDatei = FRB_DATA_DIR "/teams.txt";
+    wahl.boxes = {optionen::kQualifiziert};
+    wahl.saisonname = "Benchsaison";
+    wahl.activateHub = activateHub;
+    if (!saison::neuesSpiel(g, wahl).empty()) std::abort();
 }
 
 inline std::unique_ptr<GameState> defaultSeason() {
     auto g = std::make_unique<GameState>();
-    defaultSeasonSetUp(*g);
-    saison::hubAktivierung(*g);
+    defaultSeasonSetUp(*g, true);
     g->Simulation = 1;
     return g;
 }

@@ -16,14 +16,9 @@
 
 #include "base/Random.h"
 #include "season/Karriere.h"
-#include "season/LeagueChoice.h"
-#include "season/Saisonabschluss.h"
-#include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"
-#include "season/SeasonSetup.h"
 #include "state/SaveGame.h"
-#include "state/TeamFile.h"
 
 namespace {
 
@@ -49,32 +44,14 @@ struct Point {
     std::exit(1);
 }
 
-// The season wizard's road on our team file: the options as `choose` leaves
-// them, the preset leagues, the first club of the list (in the career mode
-// the first start offer), then the hub.
-std::unique_ptr<GameState> newGame(const std::function<void(GameState&, frb::optionen::Form&)>& choose) {
-    using namespace frb;
+// The season wizard's road on our team file with the options `wahl` names,
+// then the hub.
+std::unique_ptr<GameState> newGame(frb::saison::NewGame wahl) {
     auto g = std::make_unique<GameState>();
-    if (auto err = Variablen(*g, kData + "/teams.txt")) fail(*err);
-    optionen::Form f = optionen::load(*g);
-    choose(*g, f);
-    if (optionen::weiter(*g, "Saatsaison", "Sami Saat")) {
-        clearLeagues(*g);
-        LeagueTicks ticks = LeagueTicks::forOptions(*g);
-        if (ticks.presetOffered()) ticks.preset();
-        else ticks.randomFill();
-        writeLeagues(*g, ticks);
-    }
-    const std::vector<ClubEntry> list = clubList(*g);
-    int club = 1;
-    if (g->KarriereModus == kTrue) {
-        const auto offers = karriere::startangebote(*g, static_cast<int>(list.size()));
-        if (offers.empty()) fail("no start offer for the career");
-        karriere::startangebotAnnehmen(*g, offers.front());
-        club = g->Teams[offers.front().verein].Listenplatz;
-    }
-    if (!seasonSetup(*g, list, club)) fail("the season set-up failed");
-    saison::hubAktivierung(*g);
+    wahl.teamDatei = kData + "/teams.txt";
+    wahl.saisonname = "Saatsaison";
+    wahl.spielername = "Sami Saat";
+    if (const std::string err = frb::saison::neuesSpiel(*g, wahl); !err.empty()) fail(err);
     g->Simulation = 1;
     return g;
 }
@@ -83,14 +60,14 @@ class Roads {
 public:
     Roads(std::string folder, bool trace) : folder_(std::move(folder)), trace_(trace) {}
 
-    // Plays `seasons` seasons of the game `choose` sets up, under `seed`,
+    // Plays `seasons` seasons of the game `wahl` sets up, under `seed`,
     // writing each point where it is first reached. In the career mode the
     // rollover takes the first offer of another club.
-    void road(const char* name, unsigned seed, int seasons,
-              const std::function<void(GameState&, frb::optionen::Form&)>& choose, std::vector<Point> points) {
+    void road(const char* name, unsigned seed, int seasons, const frb::saison::NewGame& wahl,
+              std::vector<Point> points) {
         using namespace frb;
         rng().seed(seed);
-        auto g = newGame(choose);
+        auto g = newGame(wahl);
         road_ = name;
         startClub_ = g->EigenesTeam;
         points_ = std::move(points);
@@ -105,18 +82,11 @@ public:
             }
             saison::saisonergebnis(*g);
             look(*g, Moment::Saisonende);
-            saison::saisonabschlussBeginnen(*g);
-            if (saison::karriereAngeboteFaellig(*g)) {
-                karriere::bewerten(*g);
-                const karriere::Wechselangebote a = karriere::angebote(*g, karriere::rangliste(*g));
-                int row = -1;
-                for (int r = 0; r < 3 && row < 0; ++r)
-                    if (a.zeile[r].team != 0 && a.zeile[r].team != g->EigenesTeam) row = r;
-                karriere::angebotAnnehmen(*g, a, row);
-            }
-            saison::saisonabschlussBeenden(*g);
-            saison::hubAktivierung(*g);
-            saison::saisonmarkenSetzen(*g);
+            saison::neueSaison(*g, [](const GameState& s, const karriere::Wechselangebote& a) {
+                for (int r = 0; r < 3; ++r)
+                    if (a.zeile[r].team != 0 && a.zeile[r].team != s.EigenesTeam) return r;
+                return -1;
+            });
             look(*g, Moment::Rollover);
         }
         for (const Point& p : points_)
@@ -181,7 +151,7 @@ int main(int argc, char** argv) {
 
     using M = Moment;
     // Every competition, the user's club qualified for the champions league.
-    const auto everything = [](GameState& g, optionen::Form& f) { optionen::toggle(g, f, optionen::kQualifiziert); };
+    const saison::NewGame everything{.boxes = {optionen::kQualifiziert}};
     const auto day = [](const GameState& g) { return g.Saisonkalender[g.SaisonkalenderPosition]; };
     roads.road("every competition", 7, 2, everything,
                {
@@ -207,11 +177,10 @@ int main(int argc, char** argv) {
                    {"neue_saison.frb", M::Rollover, [](const GameState&) { return true; }},
                });
     // Without the champions league the European cup plays all its legs.
-    roads.road("no champions league", 11, 1,
-               [](GameState& g, optionen::Form& f) { optionen::toggle(g, f, optionen::kChampions); },
+    roads.road("no champions league", 11, 1, {.boxes = {optionen::kChampions}},
                {{"epokal_erste_runde.frb", M::Hub,
                  [](const GameState& g) { return g.EPokalRunde == 2 && g.EPokalAusgelost == kTrue; }}});
-    roads.road("career", 5, 2, [](GameState& g, optionen::Form& f) { optionen::toggle(g, f, optionen::kKarriere); },
+    roads.road("career", 5, 2, {.boxes = {optionen::kKarriere}},
                {
                    {"karriere_wechsel.frb", M::Rollover,
                     [&roads](const GameState& g) { return g.EigenesTeam != roads.startClub(); }},
@@ -220,7 +189,7 @@ int main(int argc, char** argv) {
                         return g.Saisonzaehler == 1 && g.EigenesTeam != roads.startClub() && g.LigaSpieltag == 9;
                     }},
                });
-    roads.road("cups alone", 3, 1, [](GameState& g, optionen::Form& f) { optionen::toggle(g, f, optionen::kSaison); },
+    roads.road("cups alone", 3, 1, {.boxes = {optionen::kSaison}},
                {{"nur_pokale.frb", M::Hub,
                  [](const GameState& g) { return g.PokalRunde == 3 && g.PokalAusgelost == kTrue; }}});
     return 0;

@@ -22,11 +22,8 @@
 #include "platform/Pictures.h"
 #include "platform/Screen.h"
 #include "platform/ScreenStack.h"
-#include "season/LeagueChoice.h"
-#include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"
-#include "season/SeasonSetup.h"
 #include "season/screens/Saisonmenu.h"
 #include "season/screens/Saisonoptionen.h"
 #include "state/GameState.h"
@@ -40,22 +37,6 @@ void settle() {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-}
-
-// The default season as the wizard leaves it with "qualifiziert" ticked:
-// two leagues of 18, every competition on, the first club of the first league.
-bool defaultSeason(frb::GameState& g) {
-    frb::optionen::Form f = frb::optionen::load(g);
-    frb::optionen::toggle(g, f, frb::optionen::kQualifiziert);
-    if (!frb::optionen::weiter(g, "Saison 1", "")) return false;
-    frb::clearLeagues(g);
-    frb::LeagueTicks ticks = frb::LeagueTicks::forOptions(g);
-    ticks.preset();
-    frb::writeLeagues(g, ticks);
-    if (!frb::seasonSetup(g, frb::clubList(g), 1)) return false;
-    frb::saison::hubAktivierung(g);
-    g.Simulation = 1;
-    return true;
 }
 
 }  // namespace
@@ -89,10 +70,15 @@ int main(int argc, char** argv) {
     }
     frb::rng().setFixed(true);
     frb::rng().seed(2024);
-    if (!defaultSeason(g)) {
-        std::fprintf(stderr, "the default season cannot be set up\n");
+    // The default season as the wizard leaves it with "qualifiziert" ticked:
+    // two leagues of 18, every competition on, the first club of the first league.
+    if (const std::string err = frb::saison::neuesSpiel(g, {.boxes = {frb::optionen::kQualifiziert},
+                                                            .saisonname = "Saison 1"});
+        !err.empty()) {
+        std::fprintf(stderr, "the default season cannot be set up: %s\n", err.c_str());
         return 1;
     }
+    g.Simulation = 1;
     // Day by day, each with the results screen's load, which clears the
     // mark of a computed matchday (the headless driver leaves it set, so
     // on its own it books only the first league matchday).

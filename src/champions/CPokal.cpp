@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "league/LigaText.h"
 #include "league/Spielplan.h"
+#include "state/Competitions.h"
 
 namespace frb {
 
@@ -83,7 +84,8 @@ int ersatz(const GameState& g) {
 
 void vorrundeStarten(GameState& g) {
     g.CPokalRunde = 1;
-    g.EPokalRunde = 3;
+    // The European cup waits for the group thirds at its first leg, its draw held.
+    g.EPokalRunde = euroFirstLeg(true);
     g.EPokalAusgelost = kTrue;
     g.CPokalBeendet = kFalse;
     g.CPokalAusgelost = kFalse;
@@ -165,8 +167,8 @@ void abbrechen(GameState& g) {
 
 void CPokalAuslosung(GameState& g) {
     const int r = g.CPokalRunde;
-    const int n = cup::tieCount(cup::Competition::CPokal, r);
-    if (r < 7 || n == 0) return;
+    const int n = drawnTies(Competition::CPokal, r);
+    if (n == 0) return;
     Randomize();
     const int u = roll(2) == 0 ? 1 : 2;  // the coin: the user's side, and every first pick's
     const int o = 3 - u;
@@ -206,7 +208,7 @@ void CPokalAuslosung(GameState& g) {
 }
 
 bool settleGroupStage(GameState& g) {
-    if (g.CPokalRunde != 7) return false;
+    if (g.CPokalRunde != kFirstKnockoutRound) return false;
     int drin = 0;
     for (int gr = 1; gr <= kGruppen; ++gr)
         for (int p = 1; p <= 4; ++p) drin += imCPokal(g, g.CPokalGruppen[gr][p]);

@@ -9,18 +9,6 @@
 
 namespace frb::cup {
 
-int tieCount(Competition c, int round) {
-    static const int pokal[] = {16, 8, 4, 2, 1};
-    static const int epokal[] = {16, 16, 8, 8, 4, 4, 2, 2, 1};
-    static const int cpokal[] = {16, 16, 16, 16, 16, 16, 8, 8, 4, 4, 2, 2, 1};
-    switch (c) {
-        case Competition::Pokal: return round >= 1 && round <= 5 ? pokal[round - 1] : 0;
-        case Competition::EPokal: return round >= 1 && round <= 9 ? epokal[round - 1] : 0;
-        case Competition::CPokal: return round >= 1 && round <= 13 ? cpokal[round - 1] : 0;
-    }
-    return 0;
-}
-
 namespace {
 int roll(double times) { return static_cast<int>(std::floor(Rnd() * times)); }
 }  // namespace

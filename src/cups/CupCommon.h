@@ -1,23 +1,23 @@
 #pragma once
 // What the national cup, the European cup and the champions league share:
-// tie counts per round, the goal counter and the deciding goal of a computed
-// tie (whose chances match/ChanceModel.h plays), the knock-out motivation,
-// the two-leg settlement and the hand-over of tie 1 to the match. No Qt here.
+// tie counts per round (from state/Competitions.h), the goal counter and the
+// deciding goal of a computed tie (whose chances match/ChanceModel.h plays),
+// the knock-out motivation, the two-leg settlement and the hand-over of
+// tie 1 to the match. No Qt here.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "match/ChanceModel.h"
+#include "state/Competitions.h"
 #include "state/GameState.h"
 
 namespace frb::cup {
 
-enum class Competition { Pokal, EPokal, CPokal };
-
-// Ties (or matches) of a round: national cup 1..5 -> 16, 8, 4, 2, 1; Euro cup
-// legs 1..9 -> 16, 16, 8, 8, 4, 4, 2, 2, 1; champions league 1..6 -> 16 group
-// matches, 7..13 -> 8, 8, 4, 4, 2, 2, 1. Any other round has none.
-int tieCount(Competition c, int round);
+// The competitions and the ties of their rounds belong to the shape of the
+// state, which the save reader checks as well.
+using frb::Competition;
+using frb::tieCount;
 
 // Which season counter a cup goal counts in besides Spieler.Gesamttore.
 chance::GoalCounter cupGoalsOf(Competition c);

@@ -6,6 +6,7 @@
 
 #include "base/Random.h"
 #include "league/LigaText.h"
+#include "state/Competitions.h"
 
 namespace frb {
 
@@ -93,13 +94,9 @@ void clearField(GameState& g) {
 }
 
 void setLegs(GameState& g) {
-    if (championsOn(g)) {
-        // The cup waits for the group thirds: it starts at leg 3 with its draw held.
-        g.EPokalRunde = 3;
-        g.EPokalAusgelost = kTrue;
-    } else {
-        g.EPokalRunde = 1;
-    }
+    g.EPokalRunde = static_cast<Int16>(epokal::firstLeg(g));
+    // The cup waits for the group thirds with its draw held.
+    if (championsOn(g)) g.EPokalAusgelost = kTrue;
     g.EPokalAbstand = static_cast<Int16>(g.SaisonkalenderLaenge / 9);
 }
 
@@ -190,7 +187,7 @@ void EPokalAuslosung(GameState& g) {
     const int coin = pick(2);
     for (int c = 1; c <= kClubCount; ++c) g.Teams[c].EPokalGelost = kFalse;
     // The first two legs belong to clubs the group stage has not sent yet.
-    if (championsOn(g) && g.EPokalRunde < 3) g.EPokalRunde = 3;
+    if (championsOn(g) && g.EPokalRunde < epokal::firstLeg(g)) g.EPokalRunde = static_cast<Int16>(epokal::firstLeg(g));
     const int leg = g.EPokalRunde;
     const int n = epokal::tieCount(leg);
     if (n == 0) {
@@ -256,7 +253,7 @@ std::string title(int leg) {
     return leg >= 1 && leg <= 9 ? titles[leg - 1] : "";
 }
 
-int firstLeg(const GameState& g) { return championsOn(g) ? 3 : 1; }
+int firstLeg(const GameState& g) { return euroFirstLeg(championsOn(g)); }
 
 void ErgebnisseBerechnen(GameState& g) {
     const int leg = g.EPokalRunde;

@@ -1,5 +1,7 @@
 #include "season/SeasonCalendar.h"
 
+#include "state/Competitions.h"
+
 namespace frb {
 
 const Int16 kKalenderVorlage[62] = {
@@ -16,17 +18,21 @@ const Int16 kKalenderVorlage[62] = {
 Int16 calendarLength(const GameState& g) {
     int days = 0;
     if (g.LigaAktiv == kTrue) days += (g.AnzahlTeams - 1) * g.AnzahlRunden;
-    if (g.PokalAktiv == kTrue) days += 5;
-    if (g.EPokalAktiv == kTrue) days += g.CPokalAktiv == kTrue ? 7 : 9;
-    if (g.CPokalAktiv == kTrue) days += 13;
+    const bool champions = g.CPokalAktiv == kTrue;
+    if (g.PokalAktiv == kTrue) days += calendarDays(Competition::Pokal, champions);
+    if (g.EPokalAktiv == kTrue) days += calendarDays(Competition::EPokal, champions);
+    if (g.CPokalAktiv == kTrue) days += calendarDays(Competition::CPokal, champions);
     return static_cast<Int16>(days);
 }
 
 void buildCalendar(GameState& g) {
     Int16 tage[62];
     for (int d = 0; d <= 61; ++d) tage[d] = kKalenderVorlage[d];
-    // With the champions league the European cup joins after the group stage.
-    if (g.CPokalAktiv == kTrue && g.EPokalAktiv == kTrue) tage[18] = tage[20] = kKeinTag;
+    // With the champions league the European cup joins after the group
+    // stage: the template's days of the legs before its first go.
+    if (g.CPokalAktiv == kTrue && g.EPokalAktiv == kTrue)
+        for (int d = 1, leg = 0; d <= 61; ++d)
+            if (tage[d] == kEPokalTag && ++leg < euroFirstLeg(true)) tage[d] = kKeinTag;
     // The league keeps its last AnzahlSpieltage days, so a short season
     // plays its matchdays late, among the cup days.
     int kept = 0;

@@ -12,9 +12,8 @@ enum KalenderTag : Int16 { kKeinTag = 0, kLigaTag = 1, kPokalTag = 2, kEPokalTag
 // order a full season plays them.
 extern const Int16 kKalenderVorlage[62];
 
-// Days of a season with these options: league matchdays, 5 national cup
-// rounds, 9 European cup legs (7 beside the champions league, whose group
-// stage replaces the first two), 13 champions league days.
+// Days of a season with these options: the league's matchdays and each
+// cup's calendar days (state/Competitions.h).
 Int16 calendarLength(const GameState& g);
 
 // Writes Saisonkalender: the template without switched-off competitions and

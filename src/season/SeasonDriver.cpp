@@ -10,9 +10,13 @@
 #include "league/Spielplan.h"
 #include "league/Tabelle.h"
 #include "match/Match.h"
+#include "season/LeagueChoice.h"
 #include "season/Saisonabschluss.h"
 #include "season/Saisonlauf.h"
+#include "season/SeasonOptions.h"
+#include "season/SeasonSetup.h"
 #include "season/SiegerWahl.h"
+#include "state/TeamFile.h"
 
 namespace frb::saison {
 
@@ -84,6 +88,34 @@ std::string cPokalTag(GameState& g, const std::string& ordner, const Autosave& a
 
 }  // namespace
 
+std::string neuesSpiel(GameState& g, const NewGame& wahl) {
+    if (!wahl.teamDatei.empty())
+        if (auto fehler = Variablen(g, wahl.teamDatei)) return *fehler;
+    optionen::Form f = optionen::load(g);
+    for (int box : wahl.boxes) optionen::toggle(g, f, box);
+    for (const auto& [liste, position] : wahl.lists) optionen::choose(g, f, liste, position);
+    if (optionen::weiter(g, wahl.saisonname, wahl.spielername)) {
+        clearLeagues(g);
+        LeagueTicks ticks = LeagueTicks::forOptions(g);
+        if (ticks.presetOffered())
+            ticks.preset();
+        else
+            ticks.randomFill();
+        writeLeagues(g, ticks);
+    }
+    const std::vector<ClubEntry> list = clubList(g);
+    int club = wahl.club;
+    if (g.KarriereModus == kTrue) {
+        const std::vector<karriere::Startangebot> offers = karriere::startangebote(g, static_cast<int>(list.size()));
+        if (offers.empty()) return "Für die Karriere gibt es kein Angebot.";
+        karriere::startangebotAnnehmen(g, offers.front());
+        club = g.Teams[offers.front().verein].Listenplatz;
+    }
+    if (!seasonSetup(g, list, club)) return "Die Saison kann nicht eingerichtet werden.";
+    if (wahl.activateHub) hubAktivierung(g);
+    return {};
+}
+
 std::string tagSpielen(GameState& g, const std::string& ordner, const Autosave& autosave) {
     std::string fehler;
     switch (weiter(g)) {
@@ -123,8 +155,13 @@ void saisonergebnis(GameState& g) {
     g.Sieger4Offen = g.Sieger3Offen = g.Sieger2Offen = g.SiegerOffen = g.TabelleOffen = kFalse;
 }
 
-void neueSaison(GameState& g) {
+void neueSaison(GameState& g, const OfferChoice& wahl) {
     saisonabschlussBeginnen(g);
+    if (karriereAngeboteFaellig(g)) {
+        karriere::bewerten(g);
+        const karriere::Wechselangebote a = karriere::angebote(g, karriere::rangliste(g));
+        karriere::angebotAnnehmen(g, a, wahl ? wahl(g, a) : -1);
+    }
     saisonabschlussBeenden(g);
     hubAktivierung(g);
     saisonmarkenSetzen(g);

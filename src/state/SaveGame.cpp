@@ -5,9 +5,11 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "base/TextFile.h"
+#include "state/Competitions.h"
 #include "state/NumberFormat.h"
 #include "state/TeamFile.h"
 
@@ -20,10 +22,15 @@ constexpr int kAny16Hi = 32767;
 constexpr double kAnyLo = -std::numeric_limits<double>::max();
 constexpr double kAnyHi = std::numeric_limits<double>::max();
 // What a season can put in a table: 34 matchdays at most, three points a
-// win; six group matchdays.
+// win; the group matchdays likewise.
 constexpr int kMaxMatchdays = 34;
 constexpr int kMaxPoints = 3 * kMaxMatchdays;
-constexpr int kGroupMatchdays = 6;
+
+// Each round of a cup has its row of results; a round counter runs one past
+// the last round once the cup is over.
+static_assert(std::extent_v<decltype(GameState::PokalHeimtore)> == kPokalRounds + 1);
+static_assert(std::extent_v<decltype(GameState::EPokalHeimtore)> == kEuroLegs + 1);
+static_assert(std::extent_v<decltype(GameState::CPokalHeimtore)> == kChampionsRounds + 1);
 
 // One walk over the file's layout, shared by the writer and the reader so the
 // two can never disagree on the order. G is GameState or const GameState.
@@ -152,7 +159,7 @@ void layout(IO& io, G& g) {
         for (int i = 1; i <= 18; ++i)
             for (int s = 1; s <= 2; ++s) io.whole(g.PokalReserveB[m][i][s], "PokalReserveB");
     // K
-    for (int r = 1; r <= 5; ++r)
+    for (int r = 1; r <= kPokalRounds; ++r)
         for (int t = 1; t <= 16; ++t) {
             io.text(g.PokalHeimteams[r][t], "PokalHeimteams");
             io.text(g.PokalGastteams[r][t], "PokalGastteams");
@@ -160,7 +167,7 @@ void layout(IO& io, G& g) {
             io.whole(g.PokalGasttore[r][t], "PokalGasttore");
         }
     // L: European cup
-    io.whole(g.EPokalRunde, "EPokalRunde", 0, 10);
+    io.whole(g.EPokalRunde, "EPokalRunde", 0, kEuroLegs + 1);
     io.text(g.EPokalReserveText, "EPokalReserveText");
     io.whole(g.EPokalTermin, "EPokalTermin");
     io.yesno(g.EPokalAusgelost, "EPokalAusgelost");
@@ -177,7 +184,7 @@ void layout(IO& io, G& g) {
         for (int i = 1; i <= 18; ++i)
             for (int s = 1; s <= 2; ++s) io.whole(g.EPokalReserveB[m][i][s], "EPokalReserveB");
     // P
-    for (int r = 1; r <= 9; ++r)
+    for (int r = 1; r <= kEuroLegs; ++r)
         for (int t = 1; t <= 16; ++t) {
             io.text(g.EPokalHeimteams[r][t], "EPokalHeimteams");
             io.text(g.EPokalGastteams[r][t], "EPokalGastteams");
@@ -195,7 +202,7 @@ void layout(IO& io, G& g) {
     for (int gr = 1; gr <= 8; ++gr)
         for (int p = 1; p <= 4; ++p) io.whole(g.CPokalGruppen[gr][p], "CPokalGruppen", 0, kClubCount);
     // U: goals before names here
-    for (int r = 1; r <= 13; ++r)
+    for (int r = 1; r <= kChampionsRounds; ++r)
         for (int k = 1; k <= 16; ++k) {
             io.whole(g.CPokalHeimtore[r][k], "CPokalHeimtore");
             io.whole(g.CPokalGasttore[r][k], "CPokalGasttore");
@@ -210,10 +217,10 @@ void layout(IO& io, G& g) {
     io.yesno(g.CPokalAusgelost, "CPokalAusgelost");
     io.whole(g.CTabelleGruppe, "CTabelleGruppe", 0, 8);
     io.whole(g.CPokalPlaetze, "CPokalPlaetze", 0, 3);
-    io.whole(g.CPokalRunde, "CPokalRunde", 0, 14);
+    io.whole(g.CPokalRunde, "CPokalRunde", 0, kChampionsRounds + 1);
     io.yesno(g.CPokalErsteHaelfte, "CPokalErsteHaelfte");
     io.yesno(g.CPokalRundeAktiv, "CPokalRundeAktiv");
-    io.whole(g.CSpielplanRunde, "CSpielplanRunde", 0, 13);
+    io.whole(g.CSpielplanRunde, "CSpielplanRunde", 0, kChampionsRounds);
     io.yesno(g.CPokalBeendet, "CPokalBeendet");
     io.yesno(g.CPokalQualifiziert, "CPokalQualifiziert");
     // X: strikers 0..222
@@ -362,7 +369,8 @@ struct Reader {
         if (!n) return fail("Hier wird eine Zahl erwartet.");
         if (*n != std::floor(*n)) return fail("Hier wird eine ganze Zahl erwartet.");
         auto w = toInt16(*n);
-        if (!w || *w < 0 || *w > 6) return fail("Die Pokalrunde muss zwischen 0 und 6 liegen.");
+        if (!w || *w < 0 || *w > kPokalRounds + 1)
+            return fail("Die Pokalrunde muss zwischen 0 und " + std::to_string(kPokalRounds + 1) + " liegen.");
         g.PokalRunde = *w;
         g.PokalRundeGesetzt = true;
     }
@@ -432,8 +440,9 @@ Check leagueCheck(const GameState& g) {
 // No competition has more calendar days than rounds: a surplus day would
 // play a round past the final or a matchday past the last.
 Check calendarCheck(const GameState& g) {
-    // With the champions league the European cup starts at its third leg.
-    const int rounds[5] = {0, g.AnzahlSpieltage, 5, g.CPokalAktiv == kTrue ? 7 : 9, 13};
+    const bool champions = g.CPokalAktiv == kTrue;
+    const int rounds[5] = {0, g.AnzahlSpieltage, calendarDays(Competition::Pokal, champions),
+                           calendarDays(Competition::EPokal, champions), calendarDays(Competition::CPokal, champions)};
     static const char* const kind[5] = {"", "Spieltage", "Pokaltage", "Euro-Pokaltage", "Champions-League-Tage"};
     int days[5] = {};
     for (int d = 1; d <= g.SaisonkalenderLaenge; ++d) {
@@ -471,28 +480,29 @@ Check tiesCheck(const Int16 (&ties)[17][3], int n, int lastClub, const char* fie
     return std::nullopt;
 }
 
-// Ties of each round: the national cup 16, 8, 4, 2, 1; the European cup two
-// legs a round up to its final; the champions league's knock-out rounds 7
-// to 13 likewise from 8 ties.
-int cupTies(int round) { return round >= 1 && round <= 5 ? 16 >> (round - 1) : 0; }
-int euroTies(int leg) { return leg >= 1 && leg <= 9 ? 16 >> ((leg - 1) / 2) : 0; }
-int championsTies(int round) { return round >= 7 && round <= 13 ? 8 >> ((round - 7) / 2) : 0; }
-
 Check drawsCheck(const GameState& g) {
     if (g.PokalAktiv == kTrue && g.PokalAusgelost == kTrue) {
-        if (auto f = tiesCheck(g.PokalPaarungen, cupTies(g.PokalRunde), 36, "PokalPaarungen")) return f;
+        if (auto f = tiesCheck(g.PokalPaarungen, drawnTies(Competition::Pokal, g.PokalRunde), 36, "PokalPaarungen"))
+            return f;
     }
-    // Until the group stage is settled the European cup waits at its third
-    // leg with its draw marked as made and no ties yet (older saves settled
-    // it only after their autosave, in round 7).
+    // Beside the champions league the European cup waits at its first leg
+    // until the group stage is settled, its draw marked as made so the hub
+    // does not draw it, and no ties yet. That mark is how the state holds
+    // the wait, so the reader must tell it from a drawn leg. Older saves
+    // settled the groups only after their autosave, in the first knock-out
+    // round.
     bool noTies = true;
     for (int t = 1; t <= 16; ++t) noTies = noTies && g.EPokalPaarungen[t][1] == 0 && g.EPokalPaarungen[t][2] == 0;
-    const bool euroWaits = g.CPokalAktiv == kTrue && g.CPokalRunde <= 7 && g.EPokalRunde == 3 && noTies;
+    const bool euroWaits = g.CPokalAktiv == kTrue && g.CPokalRunde <= kFirstKnockoutRound &&
+                           g.EPokalRunde == euroFirstLeg(true) && noTies;
     if (g.EPokalAktiv == kTrue && g.EPokalAusgelost == kTrue && !euroWaits) {
-        if (auto f = tiesCheck(g.EPokalPaarungen, euroTies(g.EPokalRunde), kClubCount, "EPokalPaarungen")) return f;
+        if (auto f = tiesCheck(g.EPokalPaarungen, drawnTies(Competition::EPokal, g.EPokalRunde), kClubCount,
+                               "EPokalPaarungen"))
+            return f;
     }
     if (g.CPokalAktiv == kTrue && g.CPokalAusgelost == kTrue) {
-        if (auto f = tiesCheck(g.CPokalPaarungen, championsTies(g.CPokalRunde), kClubCount, "CPokalPaarungen"))
+        if (auto f = tiesCheck(g.CPokalPaarungen, drawnTies(Competition::CPokal, g.CPokalRunde), kClubCount,
+                               "CPokalPaarungen"))
             return f;
     }
     return std::nullopt;

@@ -9,15 +9,11 @@
 
 #include "base/Random.h"
 #include "season/Karriere.h"
-#include "season/LeagueChoice.h"
 #include "season/LoadGame.h"
-#include "season/Saisonabschluss.h"
 #include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"
-#include "season/SeasonSetup.h"
 #include "state/SaveGame.h"
-#include "state/TeamFile.h"
 #include "TempFolder.h"
 #include "TwoLeagues.h"
 
@@ -70,72 +66,28 @@ protected:
         saveAndReload(g, name + ", season result");
     }
 
-    // "Neue Saison" as the hub runs it; in the career mode the offer row
-    // `angebot` is taken when it holds an offer (-1: stay).
-    static bool rollover(GameState& g, int angebot = -1) {
-        saison::saisonabschlussBeginnen(g);
-        bool gewechselt = false;
-        if (saison::karriereAngeboteFaellig(g)) {
-            karriere::bewerten(g);
-            const karriere::Wechselangebote a = karriere::angebote(g, karriere::rangliste(g));
-            if (angebot >= 0 && a.zeile[angebot].team == 0) angebot = -1;
-            gewechselt = angebot >= 0;
-            karriere::angebotAnnehmen(g, a, angebot);
-        }
-        saison::saisonabschlussBeenden(g);
-        saison::hubAktivierung(g);
-        saison::saisonmarkenSetzen(g);
-        return gewechselt;
-    }
-
     int states_ = 0, identical_ = 0, refused_ = 0;
 };
 
-// The season wizard's road on our team file: the options as `choose` leaves
-// them, the preset leagues, then the club (or in the career mode the first
-// start offer) and the hub.
-template <class Choose>
-std::unique_ptr<GameState> newGame(Choose choose, int club = 1) {
+// The season wizard's road on our team file with the options `wahl` names,
+// then the hub.
+std::unique_ptr<GameState> newGame(saison::NewGame wahl) {
     auto g = std::make_unique<GameState>();
-    if (auto err = Variablen(*g, kData + "/teams.txt")) {
-        ADD_FAILURE() << *err;
-        return g;
-    }
-    optionen::Form f = optionen::load(*g);
-    choose(*g, f);
-    if (optionen::weiter(*g, "Probesaison", "Kai Karriere")) {
-        clearLeagues(*g);
-        LeagueTicks ticks = LeagueTicks::forOptions(*g);
-        if (ticks.presetOffered())
-            ticks.preset();
-        else
-            ticks.randomFill();
-        writeLeagues(*g, ticks);
-    }
-    const std::vector<ClubEntry> list = clubList(*g);
-    if (g->KarriereModus == kTrue) {
-        const auto offers = karriere::startangebote(*g, static_cast<int>(list.size()));
-        if (offers.empty()) {
-            ADD_FAILURE() << "no start offer";
-            return g;
-        }
-        karriere::startangebotAnnehmen(*g, offers.front());
-        club = g->Teams[offers.front().verein].Listenplatz;
-    }
-    EXPECT_TRUE(seasonSetup(*g, list, club));
-    saison::hubAktivierung(*g);
-    g->Simulation = 1;
+    wahl.teamDatei = kData + "/teams.txt";
+    wahl.saisonname = "Probesaison";
+    wahl.spielername = "Kai Karriere";
+    EXPECT_EQ(saison::neuesSpiel(*g, wahl), "");
     return g;
 }
 
 TEST_F(SaveReload, DefaultSeasonsWithEveryCompetition) {
     for (unsigned seed : {1u, 2026u}) {
         rng().seed(seed);
-        auto g = newGame([](GameState& s, optionen::Form& f) { optionen::toggle(s, f, optionen::kQualifiziert); });
+        auto g = newGame({.boxes = {optionen::kQualifiziert}});
         for (int saison = 1; saison <= 2; ++saison) {
             const std::string name = "seed " + std::to_string(seed) + ", season " + std::to_string(saison);
             season(*g, name);
-            rollover(*g);
+            saison::neueSaison(*g);
             saveAndReload(*g, name + ", rollover");
         }
         EXPECT_EQ(g->Saisonzaehler, 2);
@@ -143,24 +95,29 @@ TEST_F(SaveReload, DefaultSeasonsWithEveryCompetition) {
 }
 
 TEST_F(SaveReload, CareerOverTwoSeasonsWithAClubChange) {
-    auto g = newGame([](GameState& s, optionen::Form& f) { optionen::toggle(s, f, optionen::kKarriere); });
+    auto g = newGame({.boxes = {optionen::kKarriere}});
     ASSERT_EQ(g->KarriereModus, kTrue);
     season(*g, "career season 1");
     const Int16 vorher = g->EigenesTeam;
-    ASSERT_TRUE(rollover(*g, 0)) << "the first offer is taken";
+    bool offered = false;
+    saison::neueSaison(*g, [&](const GameState&, const karriere::Wechselangebote& a) {
+        offered = a.zeile[0].team != 0;
+        return 0;
+    });
+    ASSERT_TRUE(offered) << "the first offer is taken";
     EXPECT_NE(g->EigenesTeam, vorher);
     saveAndReload(*g, "career, club change");
     season(*g, "career season 2");
-    rollover(*g);
+    saison::neueSaison(*g);
     saveAndReload(*g, "career, second rollover");
 }
 
 TEST_F(SaveReload, SeasonsWithoutALeague) {
-    auto g = newGame([](GameState& s, optionen::Form& f) { optionen::toggle(s, f, optionen::kSaison); });
+    auto g = newGame({.boxes = {optionen::kSaison}});
     ASSERT_EQ(g->LigaAktiv, kFalse);
     for (int saison = 1; saison <= 2; ++saison) {
         season(*g, "cups only, season " + std::to_string(saison));
-        rollover(*g);
+        saison::neueSaison(*g);
         saveAndReload(*g, "cups only, rollover");
     }
 }
@@ -169,17 +126,15 @@ TEST_F(SaveReload, SeasonsWithoutALeague) {
 // The history holds 51 seasons; the season count goes on and every save of
 // it loads.
 TEST_F(SaveReload, OneLeagueRolledOverThreeHundredTimes) {
-    auto g = newGame([](GameState& s, optionen::Form& f) {
-        for (int box : {optionen::kPokal, optionen::kEuropapokal, optionen::kChampions}) optionen::toggle(s, f, box);
-        optionen::choose(s, f, optionen::kTeams, optionen::positionOf(optionen::kTeams, 4));
-        optionen::choose(s, f, optionen::kRunden, 0);
-        optionen::choose(s, f, optionen::kLigen, 0);
-    });
+    auto g = newGame({.boxes = {optionen::kPokal, optionen::kEuropapokal, optionen::kChampions},
+                      .lists = {{optionen::kTeams, optionen::positionOf(optionen::kTeams, 4)},
+                                {optionen::kRunden, 0},
+                                {optionen::kLigen, 0}}});
     ASSERT_EQ(g->SaisonkalenderLaenge, 3);
     for (int saison = 1; saison <= 300; ++saison) {
         ASSERT_EQ(saison::saisonSpielen(*g, kData), "");
         saison::saisonergebnis(*g);
-        rollover(*g);
+        saison::neueSaison(*g);
         saveAndReload(*g, "rollover " + std::to_string(saison));
         if (HasFailure()) return;
     }

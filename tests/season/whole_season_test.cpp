@@ -12,11 +12,9 @@
 
 #include "SeasonFixture.h"
 #include "base/Random.h"
-#include "season/LeagueChoice.h"
 #include "season/Saisonlauf.h"
 #include "season/SeasonDriver.h"
 #include "season/SeasonOptions.h"
-#include "season/SeasonSetup.h"
 #include "state/SaveGame.h"
 
 namespace frb {
@@ -28,18 +26,9 @@ const std::string kData = FRB_DATA_DIR;
 // leagues 1-18 / 19-36 and the first club of the first league; then the hub.
 void defaultSeason(GameState& g) {
     test::fillClubs(g);
-    optionen::Form f = optionen::load(g);
-    optionen::toggle(g, f, optionen::kQualifiziert);
+    ASSERT_EQ(saison::neuesSpiel(g, {.boxes = {optionen::kQualifiziert}, .saisonname = "Testsaison"}), "");
     ASSERT_EQ(g.CPokalQualifiziert, kTrue);
-    ASSERT_TRUE(optionen::weiter(g, "Testsaison", ""));
-    clearLeagues(g);
-    LeagueTicks ticks = LeagueTicks::forOptions(g);
-    ticks.preset();
-    writeLeagues(g, ticks);
-    const auto list = clubList(g);
-    ASSERT_TRUE(seasonSetup(g, list, 1));
     ASSERT_EQ(g.Teams[g.EigenesTeam].Liga, 1);
-    saison::hubAktivierung(g);
 }
 
 struct Draw {

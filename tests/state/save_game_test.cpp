@@ -12,6 +12,7 @@
 
 #include "TempFolder.h"
 #include "base/TextFile.h"
+#include "state/Competitions.h"
 #include "state/NumberFormat.h"
 #include "state/SaveGame.h"
 
@@ -54,15 +55,19 @@ public:
     // A calendar as long as the competitions' rounds allow at most, in a
     // mixed order, with the days after its end filled on.
     void calendar(GameState& g) {
+        const bool champions = g.CPokalAktiv == kTrue;
+        const int cup = calendarDays(Competition::Pokal, champions);
+        const int euro = calendarDays(Competition::EPokal, champions);
+        const int groupsAndKnockout = calendarDays(Competition::CPokal, champions);
         std::vector<Int16> days(static_cast<std::size_t>(g.AnzahlSpieltage), 1);
-        days.insert(days.end(), 5, 2);
-        days.insert(days.end(), g.CPokalAktiv == kTrue ? 7 : 9, 3);
-        days.insert(days.end(), 13, 4);
+        days.insert(days.end(), static_cast<std::size_t>(cup), 2);
+        days.insert(days.end(), static_cast<std::size_t>(euro), 3);
+        days.insert(days.end(), static_cast<std::size_t>(groupsAndKnockout), 4);
         std::shuffle(days.begin(), days.end(), rng_);
         days.resize(61, 0);
         for (int d = 1; d <= 61; ++d) g.Saisonkalender[d] = days[static_cast<std::size_t>(d - 1)];
         g.Saisonkalender[0] = num(0, 4);
-        const int capacity = g.AnzahlSpieltage + 5 + (g.CPokalAktiv == kTrue ? 7 : 9) + 13;
+        const int capacity = g.AnzahlSpieltage + cup + euro + groupsAndKnockout;
         g.SaisonkalenderLaenge = num(10, std::min(58, capacity));
         g.SaisonkalenderPosition = num(0, g.SaisonkalenderLaenge);
     }
@@ -601,6 +606,104 @@ TEST_F(SaveGameTest, StatesTheGameCannotUseAreRefused) {
             EXPECT_NE(err.find("Der Spielstand spiel.frb ist besch\u00e4digt"), std::string::npos) << err;
             EXPECT_NE(err.find(c.messagePart), std::string::npos) << err;
             EXPECT_EQ(saveGameLines(*g), before) << "the state stays as it was";
+        }
+    }
+}
+
+// Each competition has as many calendar days as it plays rounds: the
+// European cup two fewer beside the champions league, whose group thirds
+// join it at its third leg. One day more would play past the final.
+TEST_F(SaveGameTest, ACalendarHoldsNoMoreDaysOfACupThanItsRounds) {
+    struct Case {
+        Int16 kind;
+        bool champions;
+        int days;
+        const char* words;
+    };
+    const Case cases[] = {
+        {2, false, 5, "Pokaltage"},  {2, true, 5, "Pokaltage"},
+        {3, false, 9, "Euro-Pokaltage"}, {3, true, 7, "Euro-Pokaltage"},
+        {4, true, 13, "Champions-League-Tage"},
+    };
+    for (const Case& c : cases) {
+        for (int extra : {0, 1}) {
+            SCOPED_TRACE(std::string(c.words) + (c.champions ? " beside" : " without") +
+                         " the champions league, " + std::to_string(c.days + extra) + " days");
+            auto g = filled(91);
+            g->CPokalAktiv = c.champions ? kTrue : kFalse;
+            const int n = c.days + extra;
+            for (int d = 1; d <= 61; ++d) g->Saisonkalender[d] = d <= n ? c.kind : 0;
+            g->SaisonkalenderLaenge = static_cast<Int16>(n);
+            g->SaisonkalenderPosition = 0;
+            auto into = filled(92);
+            const auto err = applySaveGameLines(*into, saveGameLines(*g), "spiel.frb");
+            if (extra == 0) {
+                EXPECT_EQ(err, std::nullopt);
+                continue;
+            }
+            ASSERT_TRUE(err.has_value());
+            EXPECT_NE(err->find("Feld Saisonkalender: Der Kalender hat " + std::to_string(n) + " " + c.words +
+                                ", die Saison nur " + std::to_string(c.days) + "."),
+                      std::string::npos)
+                << *err;
+        }
+    }
+}
+
+// A draw marked as made must have its ties, with two exceptions the rules
+// leave in the state: a group matchday of the champions league, which the
+// groups pair, and the European cup held at its first leg beside the
+// champions league until the group stage is settled.
+TEST_F(SaveGameTest, ADrawMarkedWithoutTiesLoadsOnlyWhereTheRulesLeaveOne) {
+    const auto noTies = [](Int16 (&pairs)[17][3]) {
+        for (int t = 1; t <= 16; ++t) pairs[t][1] = pairs[t][2] = 0;
+    };
+    struct Case {
+        const char* what;
+        bool champions;
+        int championsRound;
+        int euroLeg;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"held through the group stage", true, 4, 3, true},
+        {"held in the first knock-out round before the groups are settled", true, 7, 3, true},
+        {"a knock-out round later", true, 8, 3, false},
+        {"held at a later leg", true, 4, 4, false},
+        {"at the first leg without the champions league", false, 4, 1, false},
+        {"at the third leg without the champions league", false, 4, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = filled(93);
+        g->CPokalAktiv = c.champions ? kTrue : kFalse;
+        g->CPokalAusgelost = kFalse;
+        g->CPokalRunde = static_cast<Int16>(c.championsRound);
+        g->EPokalAktiv = g->EPokalAusgelost = kTrue;
+        g->EPokalRunde = static_cast<Int16>(c.euroLeg);
+        noTies(g->EPokalPaarungen);
+        auto into = filled(94);
+        const auto err = applySaveGameLines(*into, saveGameLines(*g), "spiel.frb");
+        if (c.loads) {
+            EXPECT_EQ(err, std::nullopt);
+        } else {
+            ASSERT_TRUE(err.has_value());
+            EXPECT_NE(err->find("Feld EPokalPaarungen: Die Paarung 1"), std::string::npos) << *err;
+        }
+    }
+    for (int round : {1, 6, 7}) {
+        SCOPED_TRACE("champions league round " + std::to_string(round));
+        auto g = filled(95);
+        g->CPokalAktiv = g->CPokalAusgelost = kTrue;
+        g->CPokalRunde = static_cast<Int16>(round);
+        noTies(g->CPokalPaarungen);
+        auto into = filled(96);
+        const auto err = applySaveGameLines(*into, saveGameLines(*g), "spiel.frb");
+        if (round <= 6) {
+            EXPECT_EQ(err, std::nullopt) << "a group matchday has no drawn ties";
+        } else {
+            ASSERT_TRUE(err.has_value());
+            EXPECT_NE(err->find("Feld CPokalPaarungen: Die Paarung 1"), std::string::npos) << *err;
         }
     }
 }
