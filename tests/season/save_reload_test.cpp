@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,7 @@ TEST_F(SaveReload, ALoadedGamePlaysOnAsTheSavedOne) {
     const std::string datei = ordner.file("spiel.frb");
     std::string fehler;
     ASSERT_TRUE(SpielstandSchreiben(*g, datei, &fehler)) << fehler;
+    std::set<int> ausgaenge;  // sign of the first pairing's goal difference
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         auto weiter = std::make_unique<GameState>(*g);
@@ -189,7 +191,10 @@ TEST_F(SaveReload, ALoadedGamePlaysOnAsTheSavedOne) {
             ASSERT_EQ(saison::tagSpielen(*s, kData), "");
         }
         EXPECT_EQ(saveGameLines(*geladen), saveGameLines(*weiter));
+        const int diff = weiter->Spieltagstore[1][1] - weiter->Spieltagstore[1][2];
+        ausgaenge.insert((diff > 0) - (diff < 0));
     }
+    EXPECT_EQ(ausgaenge, (std::set<int>{-1, 0, 1})) << "the seeds no longer give a win, a draw and a defeat";
 }
 
 }  // namespace
