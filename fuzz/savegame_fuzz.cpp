@@ -135,18 +135,7 @@ const std::vector<Field>& checkedFields() {
 // Lines as splitTextLines cuts them, left in the file's bytes.
 Views rawLines(std::string_view bytes) {
     Views lines;
-    std::size_t start = 0, i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        lines.push_back(bytes.substr(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = ++i;
-    }
-    if (start < bytes.size()) lines.push_back(bytes.substr(start));
+    frb::forEachTextLine(bytes, [&](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 

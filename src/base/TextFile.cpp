@@ -112,33 +112,39 @@ std::string toCp1252(std::string_view s) {
 
 std::vector<std::string> splitTextLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(fromCp1252(bytes.substr(start, i - start)));
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < bytes.size()) lines.push_back(fromCp1252(bytes.substr(start)));
+    forEachTextLine(bytes, [&](std::string_view line) { lines.push_back(fromCp1252(line)); });
     return lines;
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
+std::size_t countTextLines(std::string_view bytes) {
+    std::size_t n = 0;
+    forEachTextLine(bytes, [&](std::string_view) { ++n; });
+    return n;
+}
+
+std::optional<std::string> readFileBytes(const std::string& path, std::size_t maxBytes) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return std::nullopt;
     std::string bytes;
     char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    bool bad = std::ferror(f) != 0;
+    std::size_t n = 0;
+    while (bytes.size() <= maxBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    const bool bad = std::ferror(f) != 0;
     std::fclose(f);
     if (bad) return std::nullopt;
-    return splitTextLines(bytes);
+    return bytes;
+}
+
+std::size_t textFileSize(const std::vector<std::string>& lines) {
+    std::size_t bytes = 0;
+    for (const std::string& line : lines) bytes += toCp1252(line).size() + 2;
+    return bytes;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
+    auto bytes = readFileBytes(path, SIZE_MAX - 1);
+    if (!bytes) return std::nullopt;
+    return splitTextLines(*bytes);
 }
 
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines) {

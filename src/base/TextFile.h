@@ -17,6 +17,34 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path);
 // Splits bytes already in memory the same way (Windows-1252 in, UTF-8 out).
 std::vector<std::string> splitTextLines(std::string_view bytes);
 
+// Calls f with each line of bytes, split as above, without its ending.
+template <class F>
+void forEachTextLine(std::string_view bytes, F&& f) {
+    std::size_t start = 0, i = 0;
+    while (i < bytes.size()) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        f(bytes.substr(start, i - start));
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = ++i;
+    }
+    if (start < bytes.size()) f(bytes.substr(start));
+}
+
+// How many lines splitTextLines would make, without making them.
+std::size_t countTextLines(std::string_view bytes);
+
+// The file's bytes, read only until more than maxBytes have come (at most one
+// 64 KiB block more), so a larger file shows as larger without being read whole. nullopt when the file
+// cannot be opened or read.
+std::optional<std::string> readFileBytes(const std::string& path, std::size_t maxBytes);
+
+// The size of the file writeTextLines would write for these lines.
+std::size_t textFileSize(const std::vector<std::string>& lines);
+
 // Writes every line followed by CR LF. The old file is replaced only once the
 // new one is complete on disk; on any failure it stays as it was and the
 // result is false.

@@ -607,10 +607,7 @@ std::optional<std::string> applySaveGameLines(GameState& g, const std::vector<st
 
 bool SpielstandSchreiben(const GameState& g, const std::string& path, std::string* error) {
     const std::vector<std::string> lines = saveGameLines(g);
-    // The file's size: each line in Windows-1252 and its CR LF.
-    std::size_t bytes = 0;
-    for (const std::string& line : lines) bytes += toCp1252(line).size() + 2;
-    if (bytes > kMaxSaveGameBytes) {
+    if (textFileSize(lines) > kMaxSaveGameBytes) {
         // Names of thousands of characters: the reader would refuse the file.
         if (error) *error = "Der Spielstand " + baseName(path) + " wäre zu groß zum Laden.";
         return false;
@@ -620,45 +617,18 @@ bool SpielstandSchreiben(const GameState& g, const std::string& path, std::strin
     return false;
 }
 
-namespace {
-
-// The file's bytes, read no further than one byte past the limit.
-std::optional<std::string> readSaveBytes(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::string bytes;
-    char buf[65536];
-    std::size_t n = 0;
-    while (bytes.size() <= kMaxSaveGameBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    const bool bad = std::ferror(f) != 0;
-    std::fclose(f);
-    if (bad) return std::nullopt;
-    return bytes;
-}
-
-// The lines splitTextLines would make, counted without making them.
-std::size_t lineCount(std::string_view bytes) {
-    std::size_t lines = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++lines;
-    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') ++lines;
-    return lines;
-}
-
-}  // namespace
-
 bool SpielstandLesen(GameState& g, const std::string& path, std::string* error) {
     const std::string name = baseName(path);
     std::optional<std::string> err;
     // A file far larger than any save, or of far more lines, is refused
     // before it is split into lines: junk of 100 MB would otherwise cost
     // seconds and gigabytes first.
-    if (auto bytes = readSaveBytes(path); !bytes)
+    if (auto bytes = readFileBytes(path, kMaxSaveGameBytes); !bytes)
         err = "Der Spielstand " + name + " kann nicht geöffnet werden.";
     else if (bytes->size() > kMaxSaveGameBytes)
         err = "Der Spielstand " + name + " ist beschädigt: Er ist größer als " +
               std::to_string(kMaxSaveGameBytes / (1024 * 1024)) + " MB.";
-    else if (lineCount(*bytes) > static_cast<std::size_t>(kSaveGameLines))
+    else if (countTextLines(*bytes) > static_cast<std::size_t>(kSaveGameLines))
         err = "Der Spielstand " + name + " ist beschädigt: Er hat mehr als " + std::to_string(kSaveGameLines) +
               " Zeilen.";
     else

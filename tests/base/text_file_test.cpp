@@ -62,14 +62,30 @@ TEST(SplitLines, EveryLineEndingEndsALine) {
         {"x\n\r\ny", {"x", "", "y"}},
         {" 6 \r\nK\xf6ln\r\n", {" 6 ", "K\u00f6ln"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(splitTextLines(c.bytes), c.lines);
+    for (const auto& c : cases) {
+        EXPECT_EQ(splitTextLines(c.bytes), c.lines);
+        EXPECT_EQ(countTextLines(c.bytes), c.lines.size()) << "counted as split";
+    }
 }
 
 TEST_F(TextFileTest, WritesCp1252WithCrLfAndReadsItBack) {
     const std::vector<std::string> lines = {"SV K\u00f6ln", " 6.5 ", "", "\u20ac"};
     ASSERT_TRUE(writeTextLines(path("t.txt"), lines));
     EXPECT_EQ(bytesOf(path("t.txt")), "SV K\xf6ln\r\n 6.5 \r\n\r\n\x80\r\n");
+    EXPECT_EQ(textFileSize(lines), bytesOf(path("t.txt")).size());
     EXPECT_EQ(readTextLines(path("t.txt")), lines);
+}
+
+// A bounded read stops once past its limit, so a larger file shows as
+// larger without being read whole.
+TEST_F(TextFileTest, ABoundedReadStopsOncePastItsLimit) {
+    ASSERT_TRUE(writeTextLines(path("big.txt"), std::vector<std::string>(40000, "0123456789")));  // 480000 bytes
+    EXPECT_EQ(readFileBytes(path("big.txt"), 1000000)->size(), 480000u);
+    const auto cut = readFileBytes(path("big.txt"), 1000);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_GT(cut->size(), 1000u);
+    EXPECT_LT(cut->size(), 480000u);
+    EXPECT_FALSE(readFileBytes(path("none.txt"), 1000).has_value());
 }
 
 TEST_F(TextFileTest, MissingFileAndMissingFolderFail) {
