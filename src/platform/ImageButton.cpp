@@ -1,5 +1,6 @@
 #include "platform/ImageButton.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -7,6 +8,7 @@
 #include <QStyleOption>
 
 #include "platform/Clock.h"
+#include "platform/Greys.h"
 #include "platform/Pictures.h"
 
 namespace frb {
@@ -45,7 +47,7 @@ protected:
         }
         QPainter p(this);
         p.setFont(font());
-        p.setPen(ImageButton::kDisabledText);
+        p.setPen(kGreyOnLight);
         p.drawText(contentsRect(), static_cast<int>(alignment()), text());
     }
     void mouseMoveEvent(QMouseEvent* e) override {
@@ -73,6 +75,48 @@ protected:
 
 private:
     ImageButton* button_;
+};
+
+// Stands in for the mouse capture. The button that holds it hears of every
+// pointer move in the program, wherever the pointer is, and its move rule
+// decides: the move that takes the pointer off the button ends the capture
+// and restores the normal picture, also when the button took its hover
+// picture from its screen's activation while the pointer was somewhere else.
+// Only the moves are passed on; presses and releases stay where the pointer is.
+class Capture : public QObject {
+public:
+    static Capture& instance() {
+        static Capture* c = [] {
+            auto* made = new Capture;
+            qApp->installEventFilter(made);
+            return made;
+        }();
+        return *c;
+    }
+    void take(ImageButton* b) { holder_ = b; }
+    void release(const ImageButton* b) {
+        if (holder_ == b) holder_ = nullptr;
+    }
+    ImageButton* holder() const { return holder_; }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (e->type() != QEvent::MouseMove || !holder_) return false;
+        auto* w = qobject_cast<QWidget*>(receiver);
+        // The button and what lies on it (caption, tick) pass their moves on themselves.
+        if (!w || w == holder_ || holder_->isAncestorOf(w)) return false;
+        if (!holder_->isVisible()) {
+            holder_->showPicture(holder_->normalPicture());
+            holder_ = nullptr;
+            return false;
+        }
+        const auto* m = static_cast<QMouseEvent*>(e);
+        holder_->moveRule(holder_->mapFromGlobal(m->globalPosition()).toPoint());
+        return false;
+    }
+
+private:
+    QPointer<ImageButton> holder_;
 };
 
 class TickBox : public QLabel {
@@ -131,9 +175,11 @@ void ImageButton::moveRule(const QPoint& p) {
     // Bounds included: a pointer on the right or bottom edge is still inside.
     const bool inside = p.x() >= 0 && p.y() >= 0 && p.x() <= width() && p.y() <= height();
     if (!inside) {
+        Capture::instance().release(this);
         showPicture(normalPicture());
         return;
     }
+    Capture::instance().take(this);
     if (shown_ != hoverPicture()) {
         showPicture(hoverPicture());
         Clock::yield();
@@ -202,8 +248,13 @@ bool ImageButton::takeSwallowedRelease() {
     return swallowed;
 }
 
-// Stands in for the mouse capture: the move that takes the pointer off the
-// button is reported here, and it restores the normal picture.
-void ImageButton::leaveEvent(QEvent*) { showPicture(normalPicture()); }
+// The pointer left the button for a widget that does not pass moves on, or
+// left the window.
+void ImageButton::leaveEvent(QEvent*) {
+    Capture::instance().release(this);
+    showPicture(normalPicture());
+}
+
+bool ImageButton::holdsCapture() const { return Capture::instance().holder() == this; }
 
 }  // namespace frb

@@ -26,9 +26,6 @@ public:
 
     ImageButton(Kind kind, int index, QWidget* parent);
 
-    // The colour of a disabled caption, as the system draws disabled text.
-    static inline const QColor kDisabledText{128, 128, 128};
-
     int index() const { return index_; }
     Kind kind() const { return kind_; }
     // Number in the image list of the picture shown now.
@@ -54,7 +51,10 @@ public:
     bool ticked() const;
 
     // The frame's three rules, also used by caption labels and tick boxes.
+    // A move inside takes the mouse capture: every later pointer move
+    // anywhere reaches this rule until one lies outside the button.
     void moveRule(const QPoint& posInButton);
+    bool holdsCapture() const;
     void pressRule();
     void releaseRule();
     // A double click's second press goes to whatever lies under the pointer

@@ -9,6 +9,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Pictures.h"
+#include "platform/TailLabel.h"
 
 namespace frb {
 
@@ -34,6 +35,7 @@ QRect twRect(int l, int t, int w, int h) { return QRect(tw(l), tw(t), tw(w), tw(
 
 QFont verdana(double points, bool bold, bool italic) { return pixelFont("Verdana", points, bold, italic); }
 QFont arial(double points, bool bold, bool italic) { return pixelFont("Arial", points, bold, italic); }
+QFont courierNew(double points) { return pixelFont("Courier New", points, false, false); }
 
 Screen::Screen(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
@@ -92,7 +94,7 @@ QString panelTextStyle(const QColor& colour) {
 
 void setGreyWhenDisabled(QLabel* l) {
     l->setStyleSheet(QStringLiteral("QLabel { %1 } QLabel:disabled { color: %2; }")
-                         .arg(panelTextStyle(Qt::black), kPanelGreyText.name()));
+                         .arg(panelTextStyle(Qt::black), kGreyOnPanel.name()));
 }
 
 void Screen::runActivate() {
@@ -147,14 +149,24 @@ QLabel* Screen::setTitle(const QString& text) {
     return labTitel_;
 }
 
-QLabel* Screen::addLabel(const QString& text, const QRect& rect, const QFont& font, Qt::Alignment align) {
-    auto* l = new QLabel(text, this);
+namespace {
+template <class L>
+L* placeLabel(L* l, const QRect& rect, const QFont& font, Qt::Alignment align) {
     l->setFont(font);
     l->setAlignment(align);
     l->setGeometry(rect);
     l->setStyleSheet(panelTextStyle(Qt::black));
     l->show();
     return l;
+}
+}  // namespace
+
+QLabel* Screen::addLabel(const QString& text, const QRect& rect, const QFont& font, Qt::Alignment align) {
+    return placeLabel(new QLabel(text, this), rect, font, align);
+}
+
+TailLabel* Screen::addTailLabel(const QString& text, const QRect& rect, const QFont& font, Qt::Alignment align) {
+    return placeLabel(new TailLabel(text, this), rect, font, align);
 }
 
 ImageButton* Screen::addImageButton(ImageButton::Kind kind, int index, int left, int top) {

@@ -14,9 +14,12 @@
 #include <functional>
 #include <map>
 
+#include "platform/Greys.h"
 #include "platform/ImageButton.h"
 
 namespace frb {
+
+class TailLabel;
 
 // Twips to pixels at 15 twips a pixel, halves to the even pixel.
 int tw(int twips);
@@ -26,6 +29,8 @@ QRect twRect(int left, int top, int width, int height);
 // screen looks the same whatever the display's resolution.
 QFont verdana(double points, bool bold = true, bool italic = true);
 QFont arial(double points, bool bold = true, bool italic = true);
+// Plain, for columns whose characters must line up (the form strings).
+QFont courierNew(double points);
 
 // The game's lists never scroll sideways: a long entry is cut at the right
 // edge rather than a scroll bar taking the room of the last row. Every list
@@ -34,11 +39,7 @@ void neverScrollSideways(QAbstractItemView* list);
 
 // A label's style sheet for text of this colour on the panel.
 QString panelTextStyle(const QColor& colour);
-// Panel text that is off or disabled. Light, not a middle grey: the
-// delivered panel is a middle tone, against which that would vanish. (Image
-// button captions sit on light pictures and grey out in their own colour.)
-inline const QColor kPanelGreyText{224, 224, 224};
-// Black label text on the panel that turns kPanelGreyText while disabled.
+// Black label text on the panel that turns kGreyOnPanel while disabled.
 void setGreyWhenDisabled(QLabel* l);
 
 class Screen : public QWidget {
@@ -80,6 +81,8 @@ public:
     QLabel* title() const { return labTitel_; }
     QLabel* addLabel(const QString& text, const QRect& rect, const QFont& font,
                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+    // A label that shows as much of the end of its text as fits (form columns).
+    TailLabel* addTailLabel(const QString& text, const QRect& rect, const QFont& font, Qt::Alignment align);
 
     ImageButton* addBigButton(int index, int left, int top, const QString& caption);
     ImageButton* addButton(int index, int left, int top, const QString& caption);

@@ -16,6 +16,7 @@
 #include "platform/ImageButton.h"
 #include "platform/Screen.h"
 #include "platform/ScreenStack.h"
+#include "platform/TailLabel.h"
 #include "state/GameState.h"
 
 namespace frb::test {
@@ -78,6 +79,43 @@ inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
     sendMouse(target, QEvent::MouseMove, at);
     sendMouse(target, QEvent::MouseButtonPress, at, button);
     sendMouse(target, QEvent::MouseButtonRelease, at, button);
+}
+
+// Moves the pointer to pos in w as a player would: the move goes to
+// whatever the window shows there.
+inline void moveMouse(QWidget* w, QPoint pos) {
+    QWidget* target = underMouse(w, pos);
+    if (!target) return;
+    sendMouse(target, QEvent::MouseMove, target->mapFrom(w->window(), w->mapTo(w->window(), pos)));
+}
+
+// A form column: the label draws the latest results of full, in whole
+// characters, as many as fit its width, and exactly those.
+inline void expectLatestResultsShown(QLabel* label, const QString& full) {
+    auto* t = qobject_cast<TailLabel*>(label);
+    ASSERT_NE(t, nullptr) << "the form column shows its text from the left";
+    EXPECT_EQ(t->text(), full);
+    const QString shown = t->shownText();
+    const int width = t->contentsRect().width();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(full.endsWith(shown)) << shown.toStdString() << " is not the end of " << full.toStdString();
+    EXPECT_LE(t->fontMetrics().horizontalAdvance(shown), width) << shown.toStdString();
+    if (shown.size() < full.size()) {
+        EXPECT_GT(t->fontMetrics().horizontalAdvance(full.right(shown.size() + 1)), width) << "one more would fit";
+    }
+    // What is drawn is that end and nothing of the character before it.
+    auto drawn = [&](QLabel* l) {
+        QImage img(l->size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        l->render(&img);
+        return img;
+    };
+    QLabel plain(shown);
+    plain.setFont(t->font());
+    plain.setAlignment(t->alignment());
+    plain.setStyleSheet(t->styleSheet());
+    plain.resize(t->size());
+    EXPECT_TRUE(drawn(t) == drawn(&plain)) << "the label draws more or less than " << shown.toStdString();
 }
 
 // Clicks the list's row, scrolled into sight first as a player would.

@@ -33,6 +33,7 @@ namespace frb {
 namespace {
 
 using test::click;
+using test::expectLatestResultsShown;
 using test::clickItem;
 using test::grab;
 using test::settle;
@@ -263,6 +264,27 @@ TEST_F(ChampionsScreens, GroupStageFromTheHubToTheSettledTables) {
     }
     EXPECT_EQ(nachher, vorher);
     EXPECT_EQ(g.EPokalAusgelost, kTrue);
+}
+
+// The group table's form column shows the latest results in whole
+// characters when its string outgrows the column.
+TEST_F(ChampionsScreens, GroupFormColumnShowsTheLatestResultsInWholeCharacters) {
+    GameState& g = game();
+    Saisonmenu* hub = newSeason();
+    ASSERT_NE(hub, nullptr);
+    const std::string kurz = "+~";
+    const std::string lang = std::string(16, '~') + std::string(17, '-') + "+";
+    for (int p = 1; p <= 4; ++p) g.Teams[g.CPokalGruppen[1][p]].GruppenVerlauf = p == 1 ? lang : kurz;
+    click(hub->bigButton(2));
+    auto* tabelle = top<CTabelle>();
+    ASSERT_NE(tabelle, nullptr);
+    for (int z = 1; z <= 4; ++z) {
+        const int club = g.CPokalGruppen[1][1];
+        const bool eigene = tabelle->zelle(z, 2)->text() == name(club);
+        SCOPED_TRACE(z);
+        expectLatestResultsShown(tabelle->zelle(z, 3), q(eigene ? lang : kurz));
+    }
+    grab(tabelle, "CTabelle_Verlauf");
 }
 
 TEST_F(ChampionsScreens, AFaultyTemplateIsToldAndOffersNoMatch) {

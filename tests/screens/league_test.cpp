@@ -38,6 +38,7 @@ namespace frb {
 namespace {
 
 using test::click;
+using test::expectLatestResultsShown;
 using test::clickItem;
 using test::grab;
 using test::settle;
@@ -609,6 +610,44 @@ TEST_F(LeagueScreens, ScorerTableSwitchesScopeAndMarksTheOwnStrikers) {
     click(tt->endButton(0));
     EXPECT_EQ(top<Saisonmenu>(), hub);
     EXPECT_EQ(stack().find<TorTabelle>(), nullptr);
+}
+
+// From about the tenth matchday a form string is wider than its column. The
+// column shows the latest results in whole characters: a "+" cut in half
+// would read as a "-".
+TEST_F(LeagueScreens, FormColumnShowsTheLatestResultsInWholeCharacters) {
+    GameState& g = game();
+    auto form = [](int length, char last) {
+        std::string f;
+        for (int i = 0; i + 1 < length; ++i) f += "+~-"[i % 3];
+        return f + last;
+    };
+    for (int c = 1; c <= 18; ++c) {
+        g.Teams[c].Verlauf = form(34, '+');
+        g.Teams[c].HeimVerlauf = form(17, '~');
+        g.Teams[c].AuswaertsVerlauf = form(17, '-');
+    }
+    g.Teams[kOwnClub].Verlauf = form(33, '-') + "+";
+    g.LigaSpieltag = 34;
+    auto* tabelle = stack().show<Tabelle>();
+    settle();
+    struct Case {
+        int button;
+        const std::string Team::*field;
+    } cases[] = {{1, &Team::Verlauf}, {2, &Team::HeimVerlauf}, {3, &Team::AuswaertsVerlauf}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        click(tabelle->button(c.button));
+        for (int z = 1; z <= 18; ++z) {
+            const QString name = tabelle->zelle(z, kListe)->text();
+            int club = 0;
+            for (int k = 1; k <= 18; ++k)
+                if (fromUtf8(g.Teams[k].Name) == name) club = k;
+            ASSERT_NE(club, 0) << z;
+            expectLatestResultsShown(tabelle->zelle(z, kString), fromUtf8(g.Teams[club].*c.field));
+        }
+        if (c.button == 1) grab(tabelle, "Tabelle_Verlauf");
+    }
 }
 
 TEST_F(LeagueScreens, HubWeiterOpensThePlanOfTheNextDaysCompetition) {

@@ -622,6 +622,48 @@ TEST_F(StackTest, ImageButtonShowsHoverPressedAndReleasePictures) {
     }
 }
 
+// A screen's activation puts "weiter" into its hover state wherever the
+// pointer is, and the button takes the mouse capture: the first pointer move
+// anywhere off it gives back the normal picture and ends the capture.
+TEST_F(StackTest, HoverStateFromAnActivationEndsAtTheFirstMoveOffTheButton) {
+    ScreenA* a = stack().show<ScreenA>();
+    QLabel* text = a->addLabel("Text", twRect(600, 2400, 3000, 300), verdana(9.75));
+    settle();
+    struct Case {
+        const char* name;
+        std::function<void(ImageButton* weiter, ImageButton* other)> move;
+        bool weiterHovers, otherHovers;
+    } cases[] = {
+        {"over the bare panel", [&](ImageButton*, ImageButton*) { test::moveMouse(a, QPoint(300, 150)); }, false, false},
+        {"over a label", [&](ImageButton*, ImageButton*) { test::moveMouse(text, QPoint(5, 5)); }, false, false},
+        {"onto another button", [](ImageButton*, ImageButton* o) { test::moveMouse(o, QPoint(5, 5)); }, false, true},
+        {"within the button", [](ImageButton* w, ImageButton*) { test::moveMouse(w, QPoint(3, 3)); }, true, false},
+        {"onto its caption", [](ImageButton* w, ImageButton*) { test::moveMouse(w->caption(), QPoint(2, 2)); }, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageButton* weiter = a->addButton(0, 8400, 6960, "weiter");
+        ImageButton* other = a->addButton(1, 120, 6960, "Gesamt");
+        weiter->moveRule(QPoint(0, 0));
+        EXPECT_EQ(weiter->shownPicture(), weiter->hoverPicture());
+        EXPECT_TRUE(weiter->holdsCapture());
+        c.move(weiter, other);
+        EXPECT_EQ(weiter->shownPicture(), c.weiterHovers ? weiter->hoverPicture() : weiter->normalPicture());
+        EXPECT_EQ(weiter->holdsCapture(), c.weiterHovers);
+        EXPECT_EQ(other->shownPicture(), c.otherHovers ? other->hoverPicture() : other->normalPicture());
+        EXPECT_EQ(other->holdsCapture(), c.otherHovers);
+        // Whichever button still hovers lets go at the next move over the panel.
+        test::moveMouse(a, QPoint(300, 150));
+        for (ImageButton* b : {weiter, other}) {
+            EXPECT_EQ(b->shownPicture(), b->normalPicture());
+            EXPECT_FALSE(b->holdsCapture());
+        }
+        delete weiter;
+        delete other;
+    }
+}
+
 TEST_F(StackTest, ClickOnTheCaptionActsAsItsModeSays) {
     ScreenA* a = stack().show<ScreenA>();
     struct Case {
@@ -688,7 +730,7 @@ TEST_F(StackTest, DisabledButtonsLookDisabledWhateverTheirKindOrCaptionColour) {
         settle();
         EXPECT_NE(b->grab().toImage(), enabled) << c.name << " looks enabled";
         if (c.caption.isValid()) {
-            EXPECT_EQ(darkestOnWhite(b->caption()), ImageButton::kDisabledText) << c.name;
+            EXPECT_EQ(darkestOnWhite(b->caption()), kGreyOnLight) << c.name;
         }
         test::click(b);
         EXPECT_EQ(acted, 0) << c.name;

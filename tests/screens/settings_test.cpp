@@ -194,7 +194,7 @@ TEST_F(SettingsScreens, GamePageFromTheHubSetsEverySettingAndWritesTheFile) {
             QLabel* label = s->findChild<QLabel*>(l);
             EXPECT_EQ(label->isEnabled(), st.simulation == 0) << st.how << " " << l;
             // The panel's light grey: a middle grey would vanish on its middle tone.
-            EXPECT_EQ(darkestOnWhite(label), st.simulation == 0 ? QColor(Qt::black) : kPanelGreyText)
+            EXPECT_EQ(darkestOnWhite(label), st.simulation == 0 ? QColor(Qt::black) : kGreyOnPanel)
                 << st.how << " " << l;
         }
     }

@@ -126,6 +126,11 @@ TEST_F(Wizard, OptionsLeagueChoiceAndClubChoiceLeadToTheHub) {
     EXPECT_TRUE(o->button(0)->isEnabled());
     EXPECT_EQ(o->button(0)->shownPicture(), o->button(0)->hoverPicture());
     grab(o, "Saisonoptionen");
+    // Its activation gave "weiter" the hover picture wherever the pointer
+    // was; the first move over the panel takes it back.
+    test::moveMouse(o, QPoint(300, 120));
+    EXPECT_EQ(o->button(0)->shownPicture(), o->button(0)->normalPicture());
+    grab(o, "Saisonoptionen_bewegt");
 
     // All four competitions off shut "weiter"; one on opens it again.
     for (int box : {kSaison, kPokal, kEuropapokal, kChampions}) click(o->endButton(box));
@@ -196,9 +201,9 @@ TEST_F(Wizard, OptionCaptionsGreyOutInThePanelGrey) {
         QColor on, off;
     };
     const Case cases[] = {
-        {"Anzahl Teams", 1, Qt::black, kPanelGreyText},
-        {"Begegnungen", 3, Qt::black, kPanelGreyText},
-        {"Saison box", 0, QColor(0, 0, 128), kPanelGreyText},
+        {"Anzahl Teams", 1, Qt::black, kGreyOnPanel},
+        {"Begegnungen", 3, Qt::black, kGreyOnPanel},
+        {"Saison box", 0, QColor(0, 0, 128), kGreyOnPanel},
     };
     for (const Case& c : cases) EXPECT_EQ(test::darkestOnWhite(o->caption(c.caption)), c.on) << c.how;
     click(o->endButton(kSaison));

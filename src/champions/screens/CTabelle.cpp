@@ -7,6 +7,7 @@
 #include "league/screens/Vereinsname.h"
 #include "platform/Clock.h"
 #include "platform/ScreenStack.h"
+#include "platform/TailLabel.h"
 #include "season/screens/Saisonmenu.h"
 #include "shell/screens/SpielBeenden.h"
 #include "state/GameState.h"
@@ -35,13 +36,6 @@ const Spalte kSpiele[CTabelle::kSpielSpalten] = {
     {"labTore2", "", 9360, 375, Qt::AlignLeft},
 };
 enum { kVerlauf = 3, kSpalteListe = 2 };
-// The form string in a fixed-width face, so the characters of every row line up.
-QFont verlaufFont() {
-    QFont f(QStringLiteral("Liberation Mono"));
-    f.setPointSizeF(9.75);
-    f.setStyleHint(QFont::Monospace);
-    return f;
-}
 }  // namespace
 
 CTabelle::CTabelle(QWidget* parent) : Screen("CTabelle", parent) {
@@ -50,10 +44,12 @@ CTabelle::CTabelle(QWidget* parent) : Screen("CTabelle", parent) {
         const int top = 1080 + 290 * z;
         for (int s = 0; s < kSpalten; ++s) {
             const Spalte& sp = kTabelle[s];
-            QFont f = z == 0 ? verdana(9.75, true, true) : verdana(9.75, false, false);
-            if (z > 0 && s == kVerlauf) f = verlaufFont();
-            QLabel* l = addLabel(z == 0 ? QString::fromUtf8(sp.kopf) : QString(s == 9 ? ":" : ""),
-                                 twRect(sp.left, top, sp.width, 255), f, sp.align | Qt::AlignVCenter);
+            const QRect rect = twRect(sp.left, top, sp.width, 255);
+            const Qt::Alignment align = sp.align | Qt::AlignVCenter;
+            QLabel* l = z > 0 && s == kVerlauf
+                            ? addTailLabel(QString(), rect, courierNew(9.75), align)
+                            : addLabel(z == 0 ? QString::fromUtf8(sp.kopf) : QString(s == 9 ? ":" : ""), rect,
+                                       z == 0 ? verdana(9.75, true, true) : verdana(9.75, false, false), align);
             l->setObjectName(QStringLiteral("%1_%2").arg(sp.name).arg(z));
             tabelle_[z][s] = l;
             if (z > 0 && s == kSpalteListe) vereinsnameKlickbar(l);

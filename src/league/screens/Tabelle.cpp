@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Pictures.h"
 #include "platform/ScreenStack.h"
+#include "platform/TailLabel.h"
 #include "season/screens/Saisonmenu.h"
 #include "season/screens/Sieger5.h"
 #include "shell/screens/SpielBeenden.h"
@@ -76,12 +77,6 @@ private:
     std::function<void()> action_;
     bool gedrueckt_ = false;
 };
-
-QFont courierNew(double points) {
-    QFont f("Courier New");
-    f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
-    return f;
-}
 
 // Opened by "Saisonergebnis" over the winner screens: leaving only uncovers
 // them one by one, so none is left beneath the hub when the season rolls over.
@@ -148,9 +143,10 @@ QLabel* Tabelle::zelle(int zeile, int spalte) const {
 void Tabelle::zeileErstellen(int r) {
     for (int s = 0; s < kSpalten; ++s) {
         const QLabel* kopf = zellen_[0][s];
-        QFont f = s == kString ? courierNew(9.75) : verdana(9.75, false, false);
-        QLabel* l = addLabel(s == kT ? QStringLiteral(":") : QString(),
-                             QRect(kopf->x(), tw(zeilenTop(r)), kopf->width(), kopf->height()), f, kopf->alignment());
+        const QRect rect(kopf->x(), tw(zeilenTop(r)), kopf->width(), kopf->height());
+        QLabel* l = s == kString ? addTailLabel(QString(), rect, courierNew(9.75), kopf->alignment())
+                                 : addLabel(s == kT ? QStringLiteral(":") : QString(), rect, verdana(9.75, false, false),
+                                            kopf->alignment());
         l->setObjectName(QStringLiteral("%1_%2").arg(kSpaltenArt[s].name).arg(r));
         zellen_[r][s] = l;
     }

@@ -65,8 +65,10 @@ Saisonoptionen::Saisonoptionen(QWidget* parent) : Screen("Saisonoptionen", paren
         DropDown& d = drop_[z.liste];
         d.button->move(tw(5280), tw(z.top));
         d.field->setObjectName(QStringLiteral("Label2_%1").arg(z.liste));
-        d.field->setStyleSheet("QLabel { color: black; background: white; border: 1px solid black; padding-left: 2px; }"
-                               "QLabel:disabled { color: rgb(128, 128, 128); }");
+        d.field->setStyleSheet(
+            QStringLiteral("QLabel { color: black; background: white; border: 1px solid black; padding-left: 2px; }"
+                           "QLabel:disabled { color: %1; }")
+                .arg(kGreyOnLight.name()));
         d.list->setObjectName(QStringLiteral("List1_%1").arg(z.liste));
         d.list->setFont(plain);
         d.list->setStyleSheet("QListWidget { color: black; background: white; border: 1px solid black; }");
@@ -134,7 +136,7 @@ void Saisonoptionen::showForm() {
     for (int b : kBoxes) {
         endButton(b)->setTicked(isOn(g, b));
         if (b != kQualifiziert)
-            label1_[boxCaption(b)]->setStyleSheet(panelTextStyle(isOn(g, b) ? kBlau : kPanelGreyText));
+            label1_[boxCaption(b)]->setStyleSheet(panelTextStyle(isOn(g, b) ? kBlau : kGreyOnPanel));
     }
     auto enable = [](QWidget* w, bool on) { w->setEnabled(on); };
     for (int k : {1, 3, 4, 5}) enable(label1_[k], form_.ligaZeilen);
