@@ -47,10 +47,18 @@ struct FileState {
     }
 };
 
+TemplateTimes gTimes;
+
+timespec seen(timespec t) {
+    t.tv_sec -= gTimes.age;
+    if (gTimes.step > 0) t = timespec{t.tv_sec - t.tv_sec % gTimes.step, 0};
+    return t;
+}
+
 std::optional<FileState> fileState(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileState{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    return FileState{st.st_dev, st.st_ino, st.st_size, seen(st.st_mtim), seen(st.st_ctim)};
 }
 
 // Every league matchday and every champions league day reads its template:
@@ -68,16 +76,20 @@ struct CheckedTemplate {
 std::vector<CheckedTemplate> gTemplates;
 constexpr std::size_t kMaxTemplates = 16;
 
-// A file's times move in coarse steps: another write within the same step
-// may leave size and times as they were. A file written that recently is
-// not kept, only read afresh, until it is older than any such step.
-bool writtenJustNow(const FileState& d) {
+// A file's times may move in coarse steps: another write within the same
+// step may leave size and times as they were. A file changed that recently
+// is not kept, only read afresh, until it is older than any such step. The
+// change time tells: a copy that keeps its old modification time, or a tool
+// that sets it back, cannot set the change time back.
+bool changedJustNow(const FileState& d) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return d.modified.tv_sec >= now.tv_sec - 2;
+    return d.changed.tv_sec >= now.tv_sec - 2;
 }
 
 }  // namespace
+
+void setTemplateTimes(TemplateTimes times) { gTimes = times; }
 
 bool ligaGroesseGueltig(int n) { return n >= kMinTeams && n <= kMaxTeams && n % 2 == 0; }
 
@@ -202,7 +214,7 @@ std::string splanLaden(const std::string& ordner, int n, std::vector<std::string
     std::string fehler = splanPruefen(gelesen, n, name);
     if (!fehler.empty()) return fehler;
     gelesen.resize(static_cast<std::size_t>(n - 1));
-    if (state && !writtenJustNow(*state)) {
+    if (state && !changedJustNow(*state)) {
         if (gTemplates.size() >= kMaxTemplates) gTemplates.erase(gTemplates.begin());
         gTemplates.push_back({path, n, *state, gelesen});
     }

@@ -64,6 +64,15 @@ std::string splanPruefen(const std::vector<std::string>& zeilen, int n, const st
 // A template that passed is kept and given again without reading while its
 // file keeps its size, times and place on disk; any change reads it afresh.
 std::string splanLaden(const std::string& ordner, int n, std::vector<std::string>& zeilen);
+// How the kept templates see a file's times: as a file system reports them
+// that keeps them in steps of `step` seconds (1 on ext3, 2 on FAT; 0 as they
+// are), and `age` seconds earlier than they are. Lets a test see what a
+// coarse file system or a file written long ago does.
+struct TemplateTimes {
+    int step = 0;
+    int age = 0;
+};
+void setTemplateTimes(TemplateTimes times);
 
 // The fixture screen's matchday on display when it opens: the one about to
 // be played in play mode (LigaSpieltagAktiv), else the last one played, or 1

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -249,12 +251,22 @@ TEST(SpielplanSpielen, FaultyTemplateOrLeagueLeavesTheMatchdayWhereItWas) {
     }
 }
 
+// Sets how the kept templates see file times, for one test.
+class TemplateTimesFor {
+public:
+    explicit TemplateTimesFor(league::TemplateTimes t) { league::setTemplateTimes(t); }
+    ~TemplateTimesFor() { league::setTemplateTimes({}); }
+};
+
 // A template is kept from one matchday to the next only while its file
 // stays as it was: changed in any way (its content with another length,
-// another modification time, another file put in its place), it is read
-// again and its fault told on that very matchday; mended, it plays on.
+// another modification time, another file put in its place, a copy that
+// keeps the old modification time), it is read again and its fault told on
+// that very matchday; mended, it plays on.
 TEST(SpielplanSpielen, TemplateChangedInMidSeasonIsReadAgainOnTheNextMatchday) {
     namespace fs = std::filesystem;
+    // Templates written an hour ago, so that the first reading is kept.
+    const TemplateTimesFor old({0, 3600});
     const std::string good = "01-04 03-02\r\n02-01 04-03\r\n01-03 02-04\r\n";
     const std::string broken = "01-04 03-02\r\n02-01 04-03\r\n01-03 02-03\r\n";  // as long as good
     const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
@@ -271,6 +283,8 @@ TEST(SpielplanSpielen, TemplateChangedInMidSeasonIsReadAgainOnTheNextMatchday) {
          [&](const fs::path& p) { write(p, broken, before + std::chrono::minutes(1)); }},
         {"rewritten, another length, the time put back",
          [&](const fs::path& p) { write(p, broken + " ", before); }},
+        {"copied in place, same length, the old modification time kept",
+         [&](const fs::path& p) { write(p, broken, before); }},
         {"another file put in its place, same length and time",
          [&](const fs::path& p) {
              const fs::path other = p.string() + ".new";
@@ -302,6 +316,46 @@ TEST(SpielplanSpielen, TemplateChangedInMidSeasonIsReadAgainOnTheNextMatchday) {
         EXPECT_EQ(SpielplanSpielen(*g, folder), "");
         EXPECT_EQ(g->LigaSpieltag, 3);
         EXPECT_EQ(g->Spielplanzeile, "01-03 02-04");
+    }
+}
+
+// A file system that keeps whole seconds leaves size and times as they were
+// when a template is rewritten with the same length within the second; only
+// a template changed more than two seconds ago may be kept. The change time
+// tells, as a tool may set the modification time back.
+TEST(SpielplanSpielen, TemplateRewrittenWithinOneSecondIsReadAgainOnACoarseFileSystem) {
+    namespace fs = std::filesystem;
+    const TemplateTimesFor coarse({1, 0});
+    const std::string good = "01-04 03-02\r\n02-01 04-03\r\n01-03 02-04\r\n";
+    const std::string broken = "01-04 03-02\r\n02-01 04-03\r\n01-03 02-03\r\n";
+    auto changedSecond = [](const fs::path& p) {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st.st_ctim.tv_sec;
+    };
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (bool timeSetBack : {false, true}) {
+        SCOPED_TRACE(timeSetBack ? "both writes with the modification time set back" : "two plain writes");
+        auto write = [&](const fs::path& p, const std::string& bytes) {
+            std::ofstream(p, std::ios::binary) << bytes;
+            if (timeSetBack) fs::last_write_time(p, anHourAgo);
+        };
+        for (int attempt = 1;; ++attempt) {
+            const test::TempFolder root;
+            const std::string folder = root.path().string();
+            fs::create_directories(fs::path(folder) / "splan");
+            const fs::path file = league::splanDatei(folder, 4);
+            write(file, good);
+            const auto first = changedSecond(file);
+            auto g = makeLeague(4);
+            ASSERT_EQ(SpielplanSpielen(*g, folder), "");
+            write(file, broken);
+            // The two writes fell into two seconds: nothing to see, once more.
+            if (changedSecond(file) != first && attempt < 5) continue;
+            EXPECT_EQ(SpielplanSpielen(*g, folder),
+                      "Die Spielplanvorlage SPLAN.004 ist fehlerhaft: In Zeile 3 steht die Schlüsselzahl 3 mehrfach.");
+            break;
+        }
     }
 }
 
