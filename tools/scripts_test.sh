@@ -39,6 +39,12 @@ output_has() {
   grep -qF -- "$2" "$WORK/out" || { fail "$1: output lacks \"$2\""; tail -n 15 "$WORK/out" | sed 's/^/    /'; }
 }
 
+last_line_is() {
+  local last
+  last="$(tail -n 1 "$WORK/out")"
+  [ "$last" = "$2" ] || fail "$1: last line is \"$last\", expected \"$2\""
+}
+
 # ---------------------------------------------------------------------------
 # play.sh and test.sh on a small project
 
@@ -139,20 +145,42 @@ stub dpkg-query 'for p in $FAKE_MISSING; do [ "$p" = "${!#}" ] && exit 1; done; 
 stub locale '[ "$1" = -a ] && printf "C\nC.utf8\nPOSIX\n" && [ "$FAKE_LOCALE" = yes ] && echo de_DE.utf8; exit 0'
 stub id 'echo "$FAKE_UID"'
 for tool in apt-get sed tee locale-gen; do stub "$tool" "echo \"$tool \$*\" >>\"\$FAKE_LOG\""; done
-# sudo is only there when a case says so.
+# sudo is only there when a case says so; it either works or refuses with
+# the case's text, as it does for a user without a terminal or not in the
+# sudoers file.
 sudo_stub='echo "sudo $*" >>"$FAKE_LOG"; exec "$@"'
+refusing_sudo_stub='echo "sudo $*" >>"$FAKE_LOG"; echo "$FAKE_REFUSAL" >&2; exit 1'
 
-# Columns: uid | sudo there | packages missing | de_DE locale there |
-# argument | status | text the output must hold | pattern of what must have
-# run ("-": nothing).
+# Columns: uid | sudo: no, yes, or what it says when it refuses | packages
+# missing | de_DE locale there | argument | status | text the output must
+# hold | pattern of what must have run ("-": nothing).
 while IFS='|' read -r uid sudo missing loc arg want says ran; do
-  name="deps.sh${arg:+ $arg} as uid $uid, sudo $sudo, missing '$missing', locale $loc"
+  case "$sudo" in no | yes) how="$sudo" ;; *) how="refusing" ;; esac
+  name="deps.sh${arg:+ $arg} as uid $uid, sudo $how, missing '$missing', locale $loc"
   rm -f "$BIN/sudo" "$WORK/log"
-  [ "$sudo" = no ] || stub sudo "$sudo_stub"
+  case "$sudo" in
+    no) ;;
+    yes) stub sudo "$sudo_stub" ;;
+    *) stub sudo "$refusing_sudo_stub" ;;
+  esac
   # shellcheck disable=SC2086
   run "$name" "$want" env -i PATH="$BIN" FAKE_UID="$uid" FAKE_MISSING="$missing" FAKE_LOCALE="$loc" \
-    FAKE_LOG="$WORK/log" "$BIN/bash" "$ROOT/tools/deps.sh" $arg || continue
+    FAKE_LOG="$WORK/log" FAKE_REFUSAL="$sudo" "$BIN/bash" "$ROOT/tools/deps.sh" $arg || continue
   [ -z "$says" ] || output_has "$name" "$says"
+  # Whoever cannot install ends with the list and what root would run.
+  [ "$want" = 0 ] || last_line_is "$name" "Danach das Skript noch einmal starten."
+  if [ "$sudo" != no ] && [ "$sudo" != yes ]; then
+    # The list came before sudo was asked and again after it refused, and
+    # nothing was tried after the refusal.
+    refused="$(grep -nF -- "$sudo" "$WORK/out" | head -n 1 | cut -d: -f1)"
+    first="$(grep -nF -- "$says" "$WORK/out" | head -n 1 | cut -d: -f1)"
+    again="$(grep -nF -- "$says" "$WORK/out" | tail -n 1 | cut -d: -f1)"
+    if [ -z "$refused" ] || [ -z "$first" ] || [ "$first" -ge "$refused" ] || [ "$again" -le "$refused" ]; then
+      fail "$name: \"$says\" is not shown both before and after sudo's refusal"
+      sed 's/^/    /' "$WORK/out"
+    fi
+    [ "$(wc -l <"$WORK/log")" -eq 1 ] || fail "$name: went on after sudo refused: $(tr '\n' ';' <"$WORK/log")"
+  fi
   if [ "$ran" = - ]; then
     [ ! -s "$WORK/log" ] || fail "$name: ran $(tr '\n' ';' <"$WORK/log")"
   else
@@ -160,7 +188,9 @@ while IFS='|' read -r uid sudo missing loc arg want says ran; do
   fi
 done <<'EOF'
 0|no|ninja-build|yes||0|Installing: ninja-build|^apt-get install -y -q ninja-build$
-1000|yes|ninja-build qt6-base-dev|yes||0||^sudo .*apt-get install -y -q ninja-build qt6-base-dev$
+1000|yes|ninja-build qt6-base-dev|yes||0|apt-get install ninja-build qt6-base-dev|^sudo .*apt-get install -y -q ninja-build qt6-base-dev$
+1000|sudo: a password is required|ninja-build qt6-base-dev|yes||1|apt-get install ninja-build qt6-base-dev|^sudo apt-get update -q$
+1000|alice is not in the sudoers file.  This incident will be reported.||no|--tests|1|locale-gen|^sudo sed
 1000|no|ninja-build qt6-base-dev|yes||1|apt-get install ninja-build qt6-base-dev|-
 1000|no||no||0||-
 1000|no|clang|yes||0||-
