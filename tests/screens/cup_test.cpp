@@ -435,12 +435,14 @@ TEST_F(CupScreens, ClubInformationOfTheUsersLeagueWithResultsAndGraph) {
     EXPECT_EQ(top<Teaminfo>(), nullptr);
 }
 
-// Idle cost of the waiting screens, measured when FRB_IDLE_SECONDS is set
-// (for example 10): the hub after a draw with its "!" up, and the results
-// screen waiting for "weiter". Prints the CPU share of one core.
-TEST_F(CupScreens, IdleWhileWaiting) {
-    const int seconds = qEnvironmentVariableIntValue("FRB_IDLE_SECONDS");
-    if (seconds <= 0) GTEST_SKIP() << "set FRB_IDLE_SECONDS to measure";
+// Idle cost of the waiting screens: the hub after a draw with its "!" up,
+// and the results screen waiting for "weiter". Prints the CPU share of one
+// core over FRB_IDLE_SECONDS each (10 when unset). It sits still for that
+// long, so it runs only when asked for by name:
+//   build/screen_tests --gtest_also_run_disabled_tests --gtest_filter='*IdleWhileWaiting'
+TEST_F(CupScreens, DISABLED_IdleWhileWaiting) {
+    const int asked = qEnvironmentVariableIntValue("FRB_IDLE_SECONDS");
+    const int seconds = asked > 0 ? asked : 10;
     GameState& g = game();
     Pokalteams(g);
     drawIfDue(g);
