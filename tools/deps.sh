@@ -5,7 +5,7 @@
 # or when sudo refuses, it installs nothing, says the same again, and stops.
 #   tools/deps.sh [--tests]
 set -euo pipefail
-PKGS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev
+PKGS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev zlib1g-dev
       gstreamer1.0-plugins-good fonts-dejavu-core fonts-liberation)
 tests=0
 if [ "${1:-}" = "--tests" ]; then tests=1; fi

@@ -68,6 +68,101 @@ TEST(HttpTest, OnlyABrokenTransferIsAnErrorNotAnErrorStatusNorTheSizeCap) {
     }
 }
 
+const QByteArray kPage = "FRB.exe Version 2.0.135";
+
+// A response of status 200 with the given header lines and no length.
+QByteArray ok(const QByteArray& fields) { return "HTTP/1.1 200 OK\r\n" + fields + "Connection: close\r\n\r\n"; }
+QByteArray okWithLength(const QByteArray& fields, const QByteArray& body) {
+    return ok(fields + "Content-Length: " + QByteArray::number(body.size()) + "\r\n") + body;
+}
+QByteArray chunk(const QByteArray& data) { return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n"; }
+
+TEST(HttpTest, ChunkedAndPackedPagesAreReadAsTheirText) {
+    const QByteArray gz = test::packed(kPage);
+    const QByteArray longPage = kPage + QByteArray(300'000, 'a');
+    QByteArray badSum = gz;
+    badSum[badSum.size() - 6] = static_cast<char>(badSum[badSum.size() - 6] ^ 0x55);
+    const QByteArray chunked = "Transfer-Encoding: chunked\r\n";
+    struct Case {
+        const char* name;
+        QByteArray response;
+        std::size_t maxBytes;
+        int status;
+        bool error;
+        std::string bodyRead;
+    } cases[] = {
+        {"chunked", ok(chunked) + "7\r\nFRB.exe\r\n10;x=y\r\n Version 2.0.135\r\n0\r\nX-Nach: 1\r\n\r\n", 5'000'000,
+         200, false, kPage.toStdString()},
+        {"chunked, cut off before the last chunk", ok(chunked) + "7\r\nFRB.exe\r\n", 5'000'000, 200, true, "FRB.exe"},
+        {"chunk size not a number", ok(chunked) + "zz\r\nFRB.exe\r\n0\r\n\r\n", 5'000'000, 200, true, ""},
+        {"gzip", okWithLength("Content-Encoding: gzip\r\n", gz), 5'000'000, 200, false, kPage.toStdString()},
+        {"deflate", okWithLength("Content-Encoding: deflate\r\n", test::packed(kPage, false)), 5'000'000, 200, false,
+         kPage.toStdString()},
+        {"gzip in chunks",
+         ok(chunked + "Content-Encoding: gzip\r\n") + chunk(gz.left(9)) + chunk(gz.mid(9)) + "0\r\n\r\n",
+         5'000'000, 200, false, kPage.toStdString()},
+        // Counted unpacked, and stopped there like a plain page.
+        {"gzip past the cap", okWithLength("Content-Encoding: gzip\r\n", test::packed(longPage)), 1000, 200, false,
+         longPage.left(1000).toStdString()},
+        {"gzip without its end", okWithLength("Content-Encoding: gzip\r\n", gz.chopped(8)), 5'000'000, 200, true,
+         kPage.toStdString()},
+        {"gzip with a wrong checksum", okWithLength("Content-Encoding: gzip\r\n", badSum), 5'000'000, 200, true,
+         kPage.toStdString()},
+        {"plain text sent as gzip", okWithLength("Content-Encoding: gzip\r\n", kPage), 5'000'000, 200, true, ""},
+        {"a packing never asked for", okWithLength("Content-Encoding: br\r\n", kPage), 5'000'000, 200, true, ""},
+        {"100 Continue first", "HTTP/1.1 100 Continue\r\n\r\n" + okWithLength("", kPage), 5'000'000, 200, false,
+         kPage.toStdString()},
+        {"read to the close, LF line ends", "HTTP/1.0 200 OK\nContent-Type: text/html\n\n" + kPage, 5'000'000, 200,
+         false, kPage.toStdString()},
+        {"not HTTP", "SSH-2.0-Server\r\n\r\n", 5'000'000, 0, true, ""},
+        {"closed without an answer", "", 5'000'000, 0, true, ""},
+    };
+    for (const Case& c : cases) {
+        test::PageServer server({c.response});
+        HttpRequest req;
+        req.url = server.url();
+        req.maxBytes = c.maxBytes;
+        const HttpReply r = httpGet(req);
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(r.connected, c.status > 0) << c.name;
+        EXPECT_FALSE(r.timedOut) << c.name;
+        EXPECT_EQ(!r.error.empty(), c.error) << c.name << ": " << r.error;
+        EXPECT_EQ(r.body, c.bodyRead) << c.name;
+    }
+}
+
+TEST(HttpTest, RedirectsAreFollowedButNotForever) {
+    const QByteArray moved = "HTTP/1.1 302 Found\r\nLocation: /frb/neu.php\r\nContent-Length: 5\r\n\r\nmoved";
+    const QByteArray loop = "HTTP/1.1 301 Moved\r\nLocation: /frb/download.php\r\nContent-Length: 0\r\n\r\n";
+    const QByteArray nowhere = "HTTP/1.1 302 Found\r\nContent-Length: 5\r\n\r\nmoved";
+    struct Case {
+        const char* name;
+        std::vector<QByteArray> responses;
+        int status;
+        bool error;
+        std::string bodyRead;
+    } cases[] = {
+        {"to another page", {moved, okWithLength("", kPage)}, 200, false, kPage.toStdString()},
+        {"without end", {loop}, 301, true, ""},
+        // An answer of its own, judged like any other page.
+        {"without a target", {nowhere}, 302, false, "moved"},
+    };
+    for (const Case& c : cases) {
+        test::PageServer server(c.responses);
+        HttpRequest req;
+        req.url = server.url();
+        const HttpReply r = httpGet(req);
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(!r.error.empty(), c.error) << c.name << ": " << r.error;
+        EXPECT_EQ(r.body, c.bodyRead) << c.name;
+        EXPECT_LE(server.requests(), 20) << c.name;
+        if (c.responses.size() > 1) {
+            ASSERT_EQ(server.requests(), 2) << c.name;
+            EXPECT_TRUE(server.request(1).startsWith("GET /frb/neu.php HTTP/1.1\r\n")) << c.name;
+        }
+    }
+}
+
 long statusKb(const char* field) {
     std::ifstream f("/proc/self/status");
     std::string line;
@@ -77,41 +172,95 @@ long statusKb(const char* field) {
 }
 
 TEST(HttpTest, AnEndlessPageStopsAtTheCapWithoutFillingMemory) {
-    test::EndlessPage server;
-    ASSERT_TRUE(server.listening());
-    // The peak is counted from here on.
-    ASSERT_TRUE(std::ofstream("/proc/self/clear_refs") << "5") << "the peak memory cannot be reset";
-    const long before = statusKb("VmRSS:");
-    // Once the page flows, the interface thread is busy for a while
-    // (painting, say) and takes nothing, while the network could go on
-    // delivering at full speed.
-    QTimer busy;
-    busy.setInterval(1);
-    QObject::connect(&busy, &QTimer::timeout, [&] {
-        if (server.sent() < (1 << 20)) return;
+    // A few kilobytes of this unpack to gigabytes.
+    const test::GzipFlood flood = test::gzipFlood(kPage.toStdString() + " ");
+    std::string blocks;
+    for (int i = 0; i < 64; ++i) blocks += flood.block;
+    struct Case {
+        const char* name;
+        test::Endless what;
+        std::string start;
+    } cases[] = {
+        {"plain", {}, "xxxxxxxx"},
+        {"gzip", {"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nConnection: close\r\n\r\n" + flood.start, blocks},
+         kPage.toStdString() + "    "},
+    };
+    for (const Case& c : cases) {
+        test::EndlessPage server(c.what);
+        ASSERT_TRUE(server.listening()) << c.name;
+        // The peak is counted from here on.
+        ASSERT_TRUE(std::ofstream("/proc/self/clear_refs") << "5") << "the peak memory cannot be reset";
+        const long before = statusKb("VmRSS:");
+        // Once the page flows, the interface thread is busy for a while
+        // (painting, say) and takes nothing, while the network could go on
+        // delivering at full speed.
+        QTimer busy;
+        busy.setInterval(1);
+        QObject::connect(&busy, &QTimer::timeout, [&] {
+            if (server.sent() < (1 << 20)) return;
+            busy.stop();
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 400) {
+            }
+        });
+        busy.start();
+        HttpRequest req;
+        req.url = server.url();
+        req.userAgent = "Wininet Test";
+        req.maxBytes = 5'000'000;
+        // Far beyond the test's patience: the page must end at the cap.
+        req.timeoutMs = 60'000;
+        const HttpReply r = httpGet(req);
         busy.stop();
+        const long peak = statusKb("VmHWM:");
+        ASSERT_GT(before, 0);
+        EXPECT_EQ(r.status, 200) << c.name;
+        EXPECT_TRUE(r.error.empty()) << c.name << ": " << r.error;
+        EXPECT_FALSE(r.timedOut) << c.name;
+        EXPECT_EQ(r.body.size(), 5'000'000u) << c.name;
+        EXPECT_EQ(r.body.substr(0, c.start.size()), c.start) << c.name;
+        // The page itself, twice over for copies, and room for the loop's own
+        // needs; the server may well have sent much more by then.
+        EXPECT_LT(peak - before, 24 * 1024) << c.name << ": kB above the start; " << server.sent() << " bytes sent";
+    }
+}
+
+TEST(HttpTest, TheTimeLimitHoldsForTheWholeExchange) {
+    std::string flood;
+    for (int i = 0; i < 4096; ++i) flood += "X-Zeile: " + std::to_string(i) + "\r\n";
+    struct Case {
+        const char* name;
+        test::Endless what;
+        int timeoutMs;
+        bool timedOut;
+    } cases[] = {
+        // Bytes keep coming, a few at a time, for eight seconds: the limit
+        // counts from the request, not from the last byte or the body's first.
+        {"header lines, slowly", {"HTTP/1.1 200 OK\r\n", "X-Zeile: 1\r\n", 20, 400}, 1000, true},
+        {"a page, slowly", {"HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + kPage.toStdString(), "x", 20, 400},
+         1000, true},
+        // A head that never ends is given up long before any limit.
+        {"header lines without end, at full speed", {"HTTP/1.1 200 OK\r\n", flood}, 60'000, false},
+    };
+    for (const Case& c : cases) {
+        test::EndlessPage server(c.what);
+        ASSERT_TRUE(server.listening()) << c.name;
+        HttpRequest req;
+        req.url = server.url();
+        req.timeoutMs = c.timeoutMs;
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 400) {
+        const HttpReply r = httpGet(req);
+        const qint64 took = t.elapsed();
+        EXPECT_EQ(r.timedOut, c.timedOut) << c.name << ": " << r.error;
+        EXPECT_FALSE(r.error.empty()) << c.name;
+        EXPECT_FALSE(r.connected) << c.name;
+        if (c.timedOut) {
+            EXPECT_GE(took, c.timeoutMs) << c.name;
+            EXPECT_LT(took, c.timeoutMs + 3000) << c.name;
         }
-    });
-    busy.start();
-    HttpRequest req;
-    req.url = server.url();
-    req.userAgent = "Wininet Test";
-    req.maxBytes = 5'000'000;
-    req.timeoutMs = 60'000;
-    const HttpReply r = httpGet(req);
-    busy.stop();
-    const long peak = statusKb("VmHWM:");
-    ASSERT_GT(before, 0);
-    EXPECT_EQ(r.status, 200);
-    EXPECT_TRUE(r.error.empty()) << r.error;
-    EXPECT_FALSE(r.timedOut);
-    EXPECT_EQ(r.body.size(), 5'000'000u);
-    // The page itself, twice over for copies, and room for the loop's own
-    // needs; the server may well have sent much more by then.
-    EXPECT_LT(peak - before, 24 * 1024) << "kB above the start; " << server.sent() << " bytes sent";
+    }
 }
 
 // ---------- Clock and waits ----------

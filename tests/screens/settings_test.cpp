@@ -524,6 +524,12 @@ const QStringList kLoaded = {"Seite geladen...", "Internetverbindung getrennt...
 
 TEST_F(UpdateCheck, EachPageEndsWithItsLinesAndButtons) {
     enum Server { Answers, None };
+    const QStringList offered = kLoaded + QStringList{"Build-Version im Internet: 135", "Build-Version lokal: 134", " ",
+                                                      "Es ist ein Update vorhanden!"};
+    const QByteArray longPage = "FRB.exe Version 2.0.135" + QByteArray(20'000'000, ' ') + "404 Not Found";
+    const test::GzipFlood flood = test::gzipFlood("FRB.exe Version 2.0.135 ");
+    const QByteArray bomb =
+        QByteArray::fromStdString(flood.start) + QByteArray::fromStdString(flood.block).repeated(1024);
     struct Case {
         const char* name;
         Server server;
@@ -532,6 +538,7 @@ TEST_F(UpdateCheck, EachPageEndsWithItsLinesAndButtons) {
         QStringList tail;
         bool offered;
         int promised = -1;  // the length the header gives, when not the body's
+        QByteArray fields = {};  // more header lines
     } cases[] = {
         {"newer build", Answers, 200, "<p>Neu: FRB.exe Version 2.0.135</p>",
          kLoaded + QStringList{"Build-Version im Internet: 135", "Build-Version lokal: 134", " ",
@@ -557,10 +564,16 @@ TEST_F(UpdateCheck, EachPageEndsWithItsLinesAndButtons) {
          kLoaded + QStringList{"Build-Version im Internet: 135", "Build-Version lokal: 134", " ",
                                "Es ist ein Update vorhanden!"},
          true},
+        // One long page plain and packed: the cap counts the unpacked text,
+        // so both are cut alike and judged alike.
+        {"long page, plain", Answers, 200, longPage, offered, true},
+        {"long page, packed", Answers, 200, test::packed(longPage), offered, true, -1, "Content-Encoding: gzip\r\n"},
+        // About a megabyte that would unpack to a gigabyte.
+        {"gzip bomb", Answers, 200, bomb, offered, true, -1, "Content-Encoding: gzip\r\n"},
     };
     for (const Case& c : cases) {
         test::freshStart();
-        PageServer server(c.status, c.body, PageServer::Mode::Answers, c.promised);
+        PageServer server(c.status, c.body, PageServer::Mode::Answers, c.promised, c.fields);
         Internetupdate::setAddress(c.server == Answers ? server.url() : deadAddress());
         Internetupdate* u = checkFromStartScreen();
         ASSERT_NE(u, nullptr) << c.name;
