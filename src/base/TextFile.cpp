@@ -1,5 +1,6 @@
 #include "base/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -116,16 +117,14 @@ std::vector<std::string> splitTextLines(std::string_view bytes) {
     return lines;
 }
 
-std::size_t countTextLines(std::string_view bytes) {
-    std::size_t n = 0;
-    forEachTextLine(bytes, [&](std::string_view) { ++n; });
-    return n;
-}
-
 std::optional<std::string> readFileBytes(const std::string& path, std::size_t maxBytes) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return std::nullopt;
     std::string bytes;
+    // Room for the whole file at once, so that the string does not grow to
+    // twice the limit on its way there.
+    if (struct stat st; ::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), maxBytes) + 1);
     char buf[65536];
     std::size_t n = 0;
     while (bytes.size() <= maxBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
@@ -141,10 +140,32 @@ std::size_t textFileSize(const std::vector<std::string>& lines) {
     return bytes;
 }
 
+TextFileRead readTextFile(const std::string& path, std::size_t maxLines) {
+    TextFileRead r;
+    // A file that says it is too large is not read at all; the bounded read
+    // still stops one that grows meanwhile or tells no size.
+    if (struct stat st; ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                        static_cast<std::uintmax_t>(st.st_size) > kMaxTextFileBytes) {
+        r.outcome = TextFileRead::Outcome::TooLarge;
+        return r;
+    }
+    const auto bytes = readFileBytes(path, kMaxTextFileBytes);
+    if (!bytes) return r;
+    if (bytes->size() > kMaxTextFileBytes) {
+        r.outcome = TextFileRead::Outcome::TooLarge;
+        return r;
+    }
+    r.outcome = TextFileRead::Outcome::Read;
+    const std::size_t rest =
+        forEachTextLine(*bytes, [&](std::string_view line) { r.lines.push_back(fromCp1252(line)); }, maxLines);
+    r.moreLines = rest < bytes->size();
+    return r;
+}
+
 std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
-    auto bytes = readFileBytes(path, SIZE_MAX - 1);
-    if (!bytes) return std::nullopt;
-    return splitTextLines(*bytes);
+    TextFileRead r = readTextFile(path, SIZE_MAX);
+    if (r.outcome != TextFileRead::Outcome::Read) return std::nullopt;
+    return std::move(r.lines);
 }
 
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines) {
