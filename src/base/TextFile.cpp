@@ -23,6 +23,7 @@ constexpr char32_t kHighTable[32] = {
 
 long long g_failAfter = -1;
 bool g_sync = true;
+std::function<bool(const std::string&)> g_folderSyncHook;
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -65,6 +66,22 @@ bool writeAll(int fd, const std::string& data) {
         if (g_failAfter >= 0) g_failAfter -= n;
     }
     return true;
+}
+
+// The folder whose entry names the file.
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool syncFolder(const std::string& folder) {
+    if (g_folderSyncHook && !g_folderSyncHook(folder)) return false;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace
@@ -183,13 +200,23 @@ bool writeTextLines(const std::string& path, const std::vector<std::string>& lin
     ok = ok && (!g_sync || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // The rename lives in the folder, which the disk may not hold yet: after
+    // a power cut the folder could still name the old file. A folder that
+    // cannot be synced (some file systems refuse it) still holds the new
+    // file, and the old one is gone: saying the write failed would tell the
+    // player the old file was kept.
+    if (g_sync) syncFolder(folderOf(path));
+    return true;
 }
 
 namespace testhooks {
 void setWriteFailAfter(long long bytes) { g_failAfter = bytes; }
 void setSyncWrites(bool sync) { g_sync = sync; }
+void setFolderSyncHook(std::function<bool(const std::string& folder)> hook) { g_folderSyncHook = std::move(hook); }
 }  // namespace testhooks
 
 }  // namespace frb

@@ -2,6 +2,7 @@
 // Line-oriented text files as the game keeps them on disk: Windows-1252,
 // every line ended by CR LF. In memory every line is UTF-8.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,7 +74,8 @@ std::size_t textFileSize(const std::vector<std::string>& lines);
 
 // Writes every line followed by CR LF. The old file is replaced only once the
 // new one is complete on disk; on any failure it stays as it was and the
-// result is false.
+// result is false. After the rename the folder is synced too, so that after
+// a power cut it names the new file rather than the old one.
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines);
 // writeTextLines first writes beside the file under its name followed by this
 // many more bytes, so a file name that long must still fit the file system.
@@ -88,9 +90,13 @@ namespace testhooks {
 // Makes the next writes fail once this many bytes have gone out (negative:
 // never). Lets a test prove that a half-written file never replaces the old one.
 void setWriteFailAfter(long long bytes);
-// false: writes skip waiting for the disk (fsync) before the rename, so a
-// benchmark can tell what that wait costs. Never off in the game.
+// false: writes skip waiting for the disk (fsync of the file before the
+// rename and of its folder after it), so a benchmark can tell what those
+// waits cost. Never off in the game.
 void setSyncWrites(bool sync);
+// Called with the folder each write syncs after its rename, just before the
+// sync; false makes that sync fail. An empty function: none.
+void setFolderSyncHook(std::function<bool(const std::string& folder)> hook);
 }  // namespace testhooks
 
 }  // namespace frb

@@ -19,7 +19,10 @@ protected:
     void SetUp() override {
         dir_ = folder_.path();
     }
-    void TearDown() override { testhooks::setWriteFailAfter(-1); }
+    void TearDown() override {
+        testhooks::setWriteFailAfter(-1);
+        testhooks::setFolderSyncHook({});
+    }
     std::string path(const char* name) const { return (dir_ / name).string(); }
     static std::string bytesOf(const std::string& p) {
         std::ifstream in(p, std::ios::binary);
@@ -170,3 +173,57 @@ TEST_F(TextFileTest, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoTemp) {
     EXPECT_EQ(bytesOf(path("t.txt")), "new\r\n");
 }
 
+// After the rename the folder that names the file is synced, so that after a
+// power cut it names the new file. A sync that fails does not make the write
+// a failure: the new file is in place, the old one is gone.
+TEST_F(TextFileTest, TheFolderIsSyncedAfterTheRename) {
+    fs::create_directory(dir_ / "sub");
+    struct Case {
+        const char* what;
+        std::string path;  // relative ones from the test folder
+        fs::path folder;
+        long long failAfter;  // a write that fails: no rename, no sync
+        bool syncFails;
+    };
+    const Case cases[] = {
+        {"in the current folder", "t.txt", dir_, -1, false},
+        {"in a sub-folder", "sub/t.txt", dir_ / "sub", -1, false},
+        {"by its full name", (dir_ / "sub" / "t.txt").string(), dir_ / "sub", -1, false},
+        {"a sync that fails", "sub/t.txt", dir_ / "sub", -1, true},
+        {"a write that fails", "sub/t.txt", dir_ / "sub", 3, false},
+    };
+    struct InFolder {
+        fs::path old = fs::current_path();
+        explicit InFolder(const fs::path& p) { fs::current_path(p); }
+        ~InFolder() { fs::current_path(old); }
+    } inFolder(dir_);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putBytes(c.path, "old\r\n");
+        const std::string line = "new " + std::to_string(++n);
+        std::vector<std::string> seenFolders, seenBytes;
+        testhooks::setFolderSyncHook([&](const std::string& folder) {
+            seenFolders.push_back(folder);
+            seenBytes.push_back(bytesOf(c.path));
+            return !c.syncFails;
+        });
+        testhooks::setWriteFailAfter(c.failAfter);
+        const bool written = writeTextLines(c.path, {line});
+        testhooks::setWriteFailAfter(-1);
+        testhooks::setFolderSyncHook({});
+        const bool fails = c.failAfter >= 0;
+        EXPECT_EQ(written, !fails);
+        EXPECT_EQ(bytesOf(c.path), fails ? "old\r\n" : line + "\r\n");
+        if (fails) {
+            EXPECT_TRUE(seenFolders.empty()) << "nothing was renamed";
+            continue;
+        }
+        ASSERT_EQ(seenFolders.size(), 1u);
+        EXPECT_TRUE(fs::equivalent(seenFolders[0], c.folder)) << seenFolders[0];
+        EXPECT_EQ(seenBytes[0], line + "\r\n") << "synced before the rename";
+    }
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(dir_ / "sub")) (void)e, ++entries;
+    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
+}
