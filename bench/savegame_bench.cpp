@@ -1,8 +1,8 @@
 // Saving and loading a real season's game through the real files: the
 // default season played by the headless driver, taken at its last autosave
 // (every competition played, every table and result filled). Saving is
-// timed with the file's fsync, as the game does it, and without, to show
-// what waiting for the disk costs. The folder is a fresh one below the
+// timed with the syncs of the file and its folder, as the game does it, and
+// without, to show what waiting for the disk costs. The folder is a fresh one below the
 // temporary folder, or FRB_BENCH_DIR when set (to time another disk).
 #include <benchmark/benchmark.h>
 

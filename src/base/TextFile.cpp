@@ -1,5 +1,6 @@
 #include "base/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -22,6 +23,7 @@ constexpr char32_t kHighTable[32] = {
 
 long long g_failAfter = -1;
 bool g_sync = true;
+std::function<bool(const std::string&)> g_folderSyncHook;
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -64,6 +66,22 @@ bool writeAll(int fd, const std::string& data) {
         if (g_failAfter >= 0) g_failAfter -= n;
     }
     return true;
+}
+
+// The folder whose entry names the file.
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool syncFolder(const std::string& folder) {
+    if (g_folderSyncHook && !g_folderSyncHook(folder)) return false;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace
@@ -116,16 +134,14 @@ std::vector<std::string> splitTextLines(std::string_view bytes) {
     return lines;
 }
 
-std::size_t countTextLines(std::string_view bytes) {
-    std::size_t n = 0;
-    forEachTextLine(bytes, [&](std::string_view) { ++n; });
-    return n;
-}
-
 std::optional<std::string> readFileBytes(const std::string& path, std::size_t maxBytes) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return std::nullopt;
     std::string bytes;
+    // Room for the whole file at once, so that the string does not grow to
+    // twice the limit on its way there.
+    if (struct stat st; ::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), maxBytes) + 1);
     char buf[65536];
     std::size_t n = 0;
     while (bytes.size() <= maxBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
@@ -141,10 +157,32 @@ std::size_t textFileSize(const std::vector<std::string>& lines) {
     return bytes;
 }
 
+TextFileRead readTextFile(const std::string& path, std::size_t maxLines) {
+    TextFileRead r;
+    // A file that says it is too large is not read at all; the bounded read
+    // still stops one that grows meanwhile or tells no size.
+    if (struct stat st; ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                        static_cast<std::uintmax_t>(st.st_size) > kMaxTextFileBytes) {
+        r.outcome = TextFileRead::Outcome::TooLarge;
+        return r;
+    }
+    const auto bytes = readFileBytes(path, kMaxTextFileBytes);
+    if (!bytes) return r;
+    if (bytes->size() > kMaxTextFileBytes) {
+        r.outcome = TextFileRead::Outcome::TooLarge;
+        return r;
+    }
+    r.outcome = TextFileRead::Outcome::Read;
+    const std::size_t rest =
+        forEachTextLine(*bytes, [&](std::string_view line) { r.lines.push_back(fromCp1252(line)); }, maxLines);
+    r.moreLines = rest < bytes->size();
+    return r;
+}
+
 std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
-    auto bytes = readFileBytes(path, SIZE_MAX - 1);
-    if (!bytes) return std::nullopt;
-    return splitTextLines(*bytes);
+    TextFileRead r = readTextFile(path, SIZE_MAX);
+    if (r.outcome != TextFileRead::Outcome::Read) return std::nullopt;
+    return std::move(r.lines);
 }
 
 bool writeTextLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -162,13 +200,23 @@ bool writeTextLines(const std::string& path, const std::vector<std::string>& lin
     ok = ok && (!g_sync || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // The rename lives in the folder, which the disk may not hold yet: after
+    // a power cut the folder could still name the old file. A folder that
+    // cannot be synced (some file systems refuse it) still holds the new
+    // file, and the old one is gone: saying the write failed would tell the
+    // player the old file was kept.
+    if (g_sync) syncFolder(folderOf(path));
+    return true;
 }
 
 namespace testhooks {
 void setWriteFailAfter(long long bytes) { g_failAfter = bytes; }
 void setSyncWrites(bool sync) { g_sync = sync; }
+void setFolderSyncHook(std::function<bool(const std::string& folder)> hook) { g_folderSyncHook = std::move(hook); }
 }  // namespace testhooks
 
 }  // namespace frb

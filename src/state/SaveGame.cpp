@@ -620,19 +620,20 @@ bool SpielstandSchreiben(const GameState& g, const std::string& path, std::strin
 bool SpielstandLesen(GameState& g, const std::string& path, std::string* error) {
     const std::string name = baseName(path);
     std::optional<std::string> err;
-    // A file far larger than any save, or of far more lines, is refused
-    // before it is split into lines: junk of 100 MB would otherwise cost
-    // seconds and gigabytes first.
-    if (auto bytes = readFileBytes(path, kMaxSaveGameBytes); !bytes)
+    // A file far larger than any save is refused unread, and one of far more
+    // lines before the lines past a save's are made: junk of 100 MB would
+    // otherwise cost seconds and gigabytes first.
+    const TextFileRead file = readTextFile(path, kSaveGameLines);
+    if (file.outcome == TextFileRead::Outcome::Unreadable)
         err = "Der Spielstand " + name + " kann nicht geöffnet werden.";
-    else if (bytes->size() > kMaxSaveGameBytes)
+    else if (file.outcome == TextFileRead::Outcome::TooLarge)
         err = "Der Spielstand " + name + " ist beschädigt: Er ist größer als " +
               std::to_string(kMaxSaveGameBytes / (1024 * 1024)) + " MB.";
-    else if (countTextLines(*bytes) > static_cast<std::size_t>(kSaveGameLines))
+    else if (file.moreLines)
         err = "Der Spielstand " + name + " ist beschädigt: Er hat mehr als " + std::to_string(kSaveGameLines) +
               " Zeilen.";
     else
-        err = applySaveGameLines(g, splitTextLines(*bytes), name);
+        err = applySaveGameLines(g, file.lines, name);
     if (err) {
         if (error) *error = *err;
         return false;

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFile.h"
 #include "state/GameState.h"
 
 namespace frb {
 
 constexpr int kSaveGameLines = 17206;
-// A save is some 100 KB. The reader refuses a file larger than this limit
-// before reading it into lines, and the writer refuses to write one.
-constexpr std::size_t kMaxSaveGameBytes = std::size_t{4} << 20;
+// A save is some 120 KB. The reader refuses a file larger than the limit of
+// every text file of the game unread, and the writer refuses to write one.
+constexpr std::size_t kMaxSaveGameBytes = kMaxTextFileBytes;
 
 // Writes the save game to path; the old file of that name is replaced only
 // once the new one is complete. On failure *error (when given) says why.

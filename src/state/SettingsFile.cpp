@@ -109,9 +109,10 @@ std::vector<std::string> deliveredSettingsLines() {
 
 void EinstellungenLaden(GameState& g, const std::string& path) {
     g.Dateiname = path;
-    // Without the file every line is missing, so the game starts as delivered.
-    const auto lines = readTextLines(path);
-    applySettingsLines(g, lines ? *lines : std::vector<std::string>{});
+    // Without the file every line is missing, so the game starts as delivered;
+    // a file far too large for settings is junk and counts as missing too.
+    const TextFileRead file = readTextFile(path, kSettingsLines);
+    applySettingsLines(g, file.outcome == TextFileRead::Outcome::Read ? file.lines : std::vector<std::string>{});
 }
 
 bool EinstellungenSpeichern(GameState& g, const std::string& path) {

@@ -11,7 +11,9 @@ constexpr int kSettingsLines = 17;
 
 // Reads the 17 settings. Every value is brought into its range; a line that
 // is missing or does not begin with a number takes the delivered value, so a
-// missing or empty file gives the delivered settings.
+// missing or empty file gives the delivered settings, and so does a file
+// larger than kMaxTextFileBytes, which is not read. Lines after the 17th are
+// left unread.
 void EinstellungenLaden(GameState& g, const std::string& path = "FRBgame.ini");
 bool EinstellungenSpeichern(GameState& g, const std::string& path = "FRBgame.ini");
 

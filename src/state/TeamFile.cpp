@@ -23,15 +23,18 @@ bool validKit(Int16 code) {
 }
 
 std::optional<std::string> readInto(const std::string& path, TeamFileData& data) {
-    auto lines = readTextLines(path);
+    const TextFileRead file = readTextFile(path, kTeamFileLines);
     std::string name = baseName(path);
-    if (!lines) {
+    if (file.outcome == TextFileRead::Outcome::TooLarge)
+        return "Die Teamdatei " + name + " ist beschädigt: Sie ist größer als " +
+               std::to_string(kMaxTextFileBytes / (1024 * 1024)) + " MB.";
+    if (file.outcome == TextFileRead::Outcome::Unreadable) {
         // A folder of that name, or a file the game may not read, is not "missing".
         std::error_code ec;
         if (std::filesystem::exists(path, ec)) return "Die Teamdatei " + name + " kann nicht gelesen werden.";
         return "Die Teamdatei " + name + " fehlt.";
     }
-    return parseTeamFile(*lines, data, name);
+    return parseTeamFile(file.lines, data, name);
 }
 
 void applyIdentity(GameState& g, const TeamFileData& d) {

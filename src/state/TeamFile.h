@@ -12,7 +12,8 @@ constexpr int kTeamFileLines = 1110;
 
 // Reads "teams.txt" into the club and striker tables. Nothing in g changes
 // unless the whole file is sound. nullopt on success, otherwise the message
-// to show the user.
+// to show the user. A file larger than kMaxTextFileBytes is refused unread;
+// lines after the 1110th are left unread.
 std::optional<std::string> Variablen(GameState& g, const std::string& path = "teams.txt");
 
 // The team editor's reset: the same identity fields, but motivation and

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "TempFolder.h"
 #include "base/TextFile.h"
@@ -17,7 +19,10 @@ protected:
     void SetUp() override {
         dir_ = folder_.path();
     }
-    void TearDown() override { testhooks::setWriteFailAfter(-1); }
+    void TearDown() override {
+        testhooks::setWriteFailAfter(-1);
+        testhooks::setFolderSyncHook({});
+    }
     std::string path(const char* name) const { return (dir_ / name).string(); }
     static std::string bytesOf(const std::string& p) {
         std::ifstream in(p, std::ios::binary);
@@ -64,7 +69,17 @@ TEST(SplitLines, EveryLineEndingEndsALine) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(splitTextLines(c.bytes), c.lines);
-        EXPECT_EQ(countTextLines(c.bytes), c.lines.size()) << "counted as split";
+        // Stopped after some lines, it makes those and says where the rest
+        // begins: at the end exactly when no line is left.
+        for (std::size_t max = 0; max <= c.lines.size() + 1; ++max) {
+            std::vector<std::string> made;
+            const std::size_t rest =
+                forEachTextLine(c.bytes, [&](std::string_view l) { made.push_back(fromCp1252(l)); }, max);
+            const std::size_t kept = std::min(max, c.lines.size());
+            EXPECT_EQ(made, std::vector<std::string>(c.lines.begin(), c.lines.begin() + kept)) << max;
+            EXPECT_EQ(rest < c.bytes.size(), max < c.lines.size()) << max;
+            EXPECT_EQ(splitTextLines(c.bytes.substr(rest)).size(), c.lines.size() - kept) << max;
+        }
     }
 }
 
@@ -88,6 +103,55 @@ TEST_F(TextFileTest, ABoundedReadStopsOncePastItsLimit) {
     EXPECT_FALSE(readFileBytes(path("none.txt"), 1000).has_value());
 }
 
+// A file larger than any of the game's is refused before it is read; of the
+// rest only the lines asked for are made.
+TEST_F(TextFileTest, AFileLargerThanAnyOfTheGamesIsRefusedUnread) {
+    using Outcome = TextFileRead::Outcome;
+    const std::string head = "eins\r\nzwei\r\n";
+    struct Case {
+        const char* what;
+        std::string file;     // in the test folder; empty: none made
+        std::size_t size;     // filled with line ends after head, or sparse zeros
+        bool sparse;
+        std::size_t maxLines;
+        Outcome outcome;
+        std::vector<std::string> lines;
+        bool moreLines;
+    };
+    const Case cases[] = {
+        {"all lines of a short file", "t.txt", head.size(), false, 5, Outcome::Read, {"eins", "zwei"}, false},
+        {"as many lines as asked for", "t.txt", head.size(), false, 2, Outcome::Read, {"eins", "zwei"}, false},
+        {"line ends up to the limit", "t.txt", kMaxTextFileBytes, false, 3, Outcome::Read, {"eins", "zwei", ""}, true},
+        {"one byte over the limit", "t.txt", kMaxTextFileBytes + 1, false, 3, Outcome::TooLarge, {}, false},
+        {"100 MB", "t.txt", std::size_t{100} << 20, true, 3, Outcome::TooLarge, {}, false},
+        {"missing", "", 0, false, 3, Outcome::Unreadable, {}, false},
+        {"a folder", "dir", 0, false, 3, Outcome::Unreadable, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path("t.txt"));
+        if (c.file == "dir") {
+            fs::create_directory(path("dir"));
+        } else if (c.sparse) {
+            std::ofstream(path("t.txt"), std::ios::binary).close();
+            fs::resize_file(path("t.txt"), c.size);
+        } else if (!c.file.empty()) {
+            putBytes(path("t.txt"), head + std::string(c.size - head.size(), '\n'));
+        }
+        const std::string p = path(c.file.empty() ? "none.txt" : c.file.c_str());
+        const TextFileRead r = readTextFile(p, c.maxLines);
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_EQ(r.lines, c.lines);
+        EXPECT_EQ(r.moreLines, c.moreLines);
+        EXPECT_EQ(readTextLines(p).has_value(), c.outcome == Outcome::Read) << "the whole-file read keeps the limit";
+        if (!c.file.empty() && c.file != "dir") {
+            EXPECT_EQ(fs::file_size(p), c.size) << "reading leaves the file";
+        }
+    }
+    // A file that tells no size, and never ends, is stopped by the bounded read.
+    EXPECT_EQ(readTextFile("/dev/zero", 3).outcome, Outcome::TooLarge);
+}
+
 TEST_F(TextFileTest, MissingFileAndMissingFolderFail) {
     EXPECT_FALSE(readTextLines(path("none.txt")).has_value());
     EXPECT_FALSE(writeTextLines(path("no/such/folder.txt"), {"x"}));
@@ -107,4 +171,59 @@ TEST_F(TextFileTest, AWriteThatFailsPartWayKeepsTheOldFileAndLeavesNoTemp) {
     // With the fault gone the same write goes through.
     EXPECT_TRUE(writeTextLines(path("t.txt"), {"new"}));
     EXPECT_EQ(bytesOf(path("t.txt")), "new\r\n");
+}
+
+// After the rename the folder that names the file is synced, so that after a
+// power cut it names the new file. A sync that fails does not make the write
+// a failure: the new file is in place, the old one is gone.
+TEST_F(TextFileTest, TheFolderIsSyncedAfterTheRename) {
+    fs::create_directory(dir_ / "sub");
+    struct Case {
+        const char* what;
+        std::string path;  // relative ones from the test folder
+        fs::path folder;
+        long long failAfter;  // a write that fails: no rename, no sync
+        bool syncFails;
+    };
+    const Case cases[] = {
+        {"in the current folder", "t.txt", dir_, -1, false},
+        {"in a sub-folder", "sub/t.txt", dir_ / "sub", -1, false},
+        {"by its full name", (dir_ / "sub" / "t.txt").string(), dir_ / "sub", -1, false},
+        {"a sync that fails", "sub/t.txt", dir_ / "sub", -1, true},
+        {"a write that fails", "sub/t.txt", dir_ / "sub", 3, false},
+    };
+    struct InFolder {
+        fs::path old = fs::current_path();
+        explicit InFolder(const fs::path& p) { fs::current_path(p); }
+        ~InFolder() { fs::current_path(old); }
+    } inFolder(dir_);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putBytes(c.path, "old\r\n");
+        const std::string line = "new " + std::to_string(++n);
+        std::vector<std::string> seenFolders, seenBytes;
+        testhooks::setFolderSyncHook([&](const std::string& folder) {
+            seenFolders.push_back(folder);
+            seenBytes.push_back(bytesOf(c.path));
+            return !c.syncFails;
+        });
+        testhooks::setWriteFailAfter(c.failAfter);
+        const bool written = writeTextLines(c.path, {line});
+        testhooks::setWriteFailAfter(-1);
+        testhooks::setFolderSyncHook({});
+        const bool fails = c.failAfter >= 0;
+        EXPECT_EQ(written, !fails);
+        EXPECT_EQ(bytesOf(c.path), fails ? "old\r\n" : line + "\r\n");
+        if (fails) {
+            EXPECT_TRUE(seenFolders.empty()) << "nothing was renamed";
+            continue;
+        }
+        ASSERT_EQ(seenFolders.size(), 1u);
+        EXPECT_TRUE(fs::equivalent(seenFolders[0], c.folder)) << seenFolders[0];
+        EXPECT_EQ(seenBytes[0], line + "\r\n") << "synced before the rename";
+    }
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(dir_ / "sub")) (void)e, ++entries;
+    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
 }

@@ -13,6 +13,7 @@
 
 #include "ScreenTestSupport.h"
 #include "base/FolderLock.h"
+#include "base/TextFile.h"
 #include "editor/screens/Internetupdate.h"
 #include "platform/Clock.h"
 #include "platform/Media.h"
@@ -290,6 +291,8 @@ TEST_F(ShellTest, RefusedTeamFileFallsBackToTheDeliveredClubs) {
     const QByteArray delivered = org.readAll();
     org.close();
     const QByteArray damaged = "Nur ein Verein\r\n 5 \r\n";
+    // Sound clubs, but a file far larger than a team file is refused unread.
+    const QByteArray oversized = delivered + QByteArray(static_cast<qsizetype>(kMaxTextFileBytes), '\n');
     const QByteArray folder = "<a folder>";
     struct Case {
         const char* name;
@@ -303,6 +306,8 @@ TEST_F(ShellTest, RefusedTeamFileFallsBackToTheDeliveredClubs) {
          "stattdessen die mitgelieferten Vereine aus teamsorg.txt", 0},
         {"missing", nullptr, true, "teams.txt fehlt", "stattdessen die mitgelieferten Vereine aus teamsorg.txt", 0},
         {"folder", &folder, true, "teams.txt kann nicht gelesen werden",
+         "stattdessen die mitgelieferten Vereine aus teamsorg.txt", 0},
+        {"oversized", &oversized, true, "teams.txt ist besch\u00e4digt: Sie ist gr\u00f6\u00dfer als 4 MB",
          "stattdessen die mitgelieferten Vereine aus teamsorg.txt", 0},
         {"both refused", &damaged, false, "teams.txt ist besch\u00e4digt",
          "Ohne Vereine kann das Spiel nicht gestartet werden.", 1},

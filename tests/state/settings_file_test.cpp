@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "TempFolder.h"
@@ -137,6 +139,37 @@ TEST_F(SettingsFileTest, AMissingOrEmptyFileGivesTheDeliveredSettings) {
     ASSERT_TRUE(writeTextLines(file_, kSample));
     EinstellungenLaden(*g, file_);
     EXPECT_EQ(values(*g), kSampleValues);
+}
+
+// A file far larger than any settings file is not read: the game starts as
+// delivered, as with a garbled file, and the file stays as it was. Up to
+// the limit the first 17 lines count and the rest is left unsplit.
+TEST_F(SettingsFileTest, AFileFarLargerThanSettingsGivesTheDeliveredValuesAndIsKept) {
+    std::string head;
+    for (const std::string& line : kSample) head += line + "\r\n";
+    struct Case {
+        const char* what;
+        std::size_t bytes;  // the sample, then line ends
+        bool read;
+    };
+    const Case cases[] = {
+        {"line ends up to the limit", kMaxTextFileBytes, true},
+        {"one byte over the limit", kMaxTextFileBytes + 1, false},
+        {"20 MB", std::size_t{20} << 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file_, std::ios::binary) << head << std::string(c.bytes - head.size(), '\n');
+        const auto written = fs::last_write_time(file_);
+        auto g = std::make_unique<GameState>();
+        const auto start = std::chrono::steady_clock::now();
+        EinstellungenLaden(*g, file_);
+        // Read and split whole, 20 MB of line ends took over ten seconds.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(values(*g), c.read ? kSampleValues : deliveredValues());
+        EXPECT_EQ(fs::file_size(file_), c.bytes);
+        EXPECT_EQ(fs::last_write_time(file_), written);
+    }
 }
 
 TEST_F(SettingsFileTest, EveryValueIsBroughtIntoItsRange) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -203,6 +204,46 @@ TEST_F(TeamFileTest, MissingFileIsReportedAndChangesNothing) {
     EXPECT_EQ(Variablen(*g, file_), "Die Teamdatei teams.txt kann nicht gelesen werden.");
     EXPECT_EQ(g->Teams[1].Name, "alt");
     EXPECT_EQ(g->Teams[74].Motivation, 77);
+}
+
+// A file far larger than any team file is refused unread, as an unreadable
+// one, and stays on disk as it was; up to the limit the lines after the
+// 1110th are left unread, as before.
+TEST_F(TeamFileTest, AFileFarLargerThanATeamFileIsRefusedUnreadAndKept) {
+    std::string head;
+    for (const std::string& line : soundLines()) head += toCp1252(line) + "\r\n";
+    struct Case {
+        const char* what;
+        std::size_t bytes;  // a sound file, then line ends
+        bool read;
+    };
+    const Case cases[] = {
+        {"line ends up to the limit", kMaxTextFileBytes, true},
+        {"one byte over the limit", kMaxTextFileBytes + 1, false},
+        {"20 MB", std::size_t{20} << 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file_, std::ios::binary) << head << std::string(c.bytes - head.size(), '\n');
+        const auto written = fs::last_write_time(file_);
+        for (auto* reader : {&Variablen, &TeamdateiLesen}) {
+            auto g = std::make_unique<GameState>();
+            markTarget(*g);
+            const auto start = std::chrono::steady_clock::now();
+            const auto err = reader(*g, file_);
+            // Read and split whole, 20 MB of line ends took seconds.
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+            if (c.read) {
+                EXPECT_EQ(err, std::nullopt);
+                EXPECT_EQ(g->Teams[7].Name, "Verein 7");
+            } else {
+                EXPECT_EQ(err, "Die Teamdatei teams.txt ist besch\u00e4digt: Sie ist gr\u00f6\u00dfer als 4 MB.");
+                EXPECT_EQ(g->Teams[7].Name, "alt");
+            }
+        }
+        EXPECT_EQ(fs::file_size(file_), c.bytes);
+        EXPECT_EQ(fs::last_write_time(file_), written);
+    }
 }
 
 TEST_F(TeamFileTest, EditorResetReadsIdentityButKeepsMotivationAndSlots) {
