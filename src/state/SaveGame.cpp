@@ -305,11 +305,19 @@ struct Writer {
     void reserveClub(const Int16& v) { lines.push_back(wholeLine(v)); }
 };
 
+// Why a save is refused: the field, and the line it was read from when the
+// line itself is unsound (0 when values that each lie in their range
+// contradict one another).
+struct Refusal {
+    std::size_t line;
+    std::string field;
+    std::string why;
+};
+
 struct Reader {
     const std::vector<std::string>& lines;
-    std::string fileName;
     std::size_t pos = 0;
-    std::optional<std::string> error;
+    std::optional<Refusal> error;
     const char* field = "";  // the field of the line read last
 
     // Returns the next line, or nullptr once an error has been found.
@@ -318,10 +326,7 @@ struct Reader {
         field = name;
         return &lines[pos++];
     }
-    void fail(const std::string& why) {
-        error = "Der Spielstand " + fileName + " ist beschädigt (Zeile " + std::to_string(pos) + "), Feld " +
-                field + ": " + why;
-    }
+    void fail(const std::string& why) { error = Refusal{pos, field, why}; }
     void text(std::string& s, const char* name) {
         if (auto l = next(name)) s = *l;
     }
@@ -577,6 +582,18 @@ std::string baseName(const std::string& path) {
     return pos == std::string::npos ? path : path.substr(pos + 1);
 }
 
+// The reader's whole judgement of the lines: every line in its range, then
+// the values together. Reads into g, which the caller throws away on refusal.
+std::optional<Refusal> readChecked(GameState& g, const std::vector<std::string>& lines) {
+    Reader r{lines, 0, std::nullopt};
+    layout(r, g);
+    if (r.error) return r.error;
+    if (auto f = consistencyCheck(g)) return Refusal{0, f->field, f->why};
+    return std::nullopt;
+}
+
+std::string fieldAndWhy(const Refusal& r) { return "Feld " + r.field + ": " + r.why; }
+
 }  // namespace
 
 std::vector<std::string> saveGameLines(const GameState& g) {
@@ -596,11 +613,10 @@ std::optional<std::string> applySaveGameLines(GameState& g, const std::vector<st
                " Zeilen.";
     // The copy keeps every value the file does not hold.
     auto copy = std::make_unique<GameState>(g);
-    Reader r{lines, fileName, 0, std::nullopt};
-    layout(r, *copy);
-    if (r.error) return r.error;
-    if (auto f = consistencyCheck(*copy))
-        return "Der Spielstand " + fileName + " ist beschädigt, Feld " + f->field + ": " + f->why;
+    if (auto r = readChecked(*copy, lines)) {
+        const std::string where = r->line > 0 ? " (Zeile " + std::to_string(r->line) + ")" : "";
+        return "Der Spielstand " + fileName + " ist beschädigt" + where + ", " + fieldAndWhy(*r);
+    }
     g = std::move(*copy);
     return std::nullopt;
 }
@@ -610,6 +626,15 @@ bool SpielstandSchreiben(const GameState& g, const std::string& path, std::strin
     if (textFileSize(lines) > kMaxSaveGameBytes) {
         // Names of thousands of characters: the reader would refuse the file.
         if (error) *error = "Der Spielstand " + baseName(path) + " wäre zu groß zum Laden.";
+        return false;
+    }
+    // A file the reader refuses would replace a good one (the autosave above
+    // all) with one that never loads: the lines go through the reader's own
+    // checks first, into a copy as the reader reads them, and a state they
+    // refuse is not written. The old file stays.
+    auto copy = std::make_unique<GameState>(g);
+    if (auto r = readChecked(*copy, lines)) {
+        if (error) *error = "Der Spielstand " + baseName(path) + " wäre nicht zu laden, " + fieldAndWhy(*r);
         return false;
     }
     if (writeTextLines(path, lines)) return true;
@@ -664,10 +689,11 @@ bool isValidSaveName(const std::string& name) {
     return true;
 }
 
-bool SpielstandSpeichern(GameState& g) {
+bool SpielstandSpeichern(GameState& g, std::string* error) {
     g.SpeichernFehler = kFalse;
     g.Dateiname = g.Spielstandname + ".frb";
-    bool ok = isValidSaveName(g.Spielstandname) && SpielstandSchreiben(g, g.Dateiname, nullptr);
+    if (error) error->clear();
+    bool ok = isValidSaveName(g.Spielstandname) && SpielstandSchreiben(g, g.Dateiname, error);
     if (!ok) g.SpeichernFehler = kTrue;
     g.SpeichernFertig = kTrue;
     return ok;

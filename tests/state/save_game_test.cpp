@@ -767,6 +767,60 @@ TEST_F(SaveGameTest, TheWriterKeepsToTheReadersSizeLimit) {
     EXPECT_EQ(saveGameLines(*back), written) << "the old file stays";
 }
 
+// A state whose file the reader would refuse is never written: the save
+// routine fails, names the field as the reader does, and the old file (a
+// good autosave above all) stays byte for byte. The guard judges the lines
+// as the reader reads them, not the state in memory: a flag held as 1
+// reads as "True" and switches on the checks of its competition.
+TEST_F(SaveGameTest, AStateTheReaderWouldRefuseLeavesTheOldSave) {
+    struct Case {
+        const char* what;
+        std::function<void(GameState&)> damage;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"a club with four strikers", [](GameState& g) { g.Spielerliste[100].Teamnummer = 1; },
+         "Feld Spieler.Teamnummer: "},
+        {"motivation 101", [](GameState& g) { g.Teams[9].Motivation = 101; },
+         "Feld Team.Motivation: Die Zahl 101 liegt au\u00dferhalb von 0 bis 100."},
+        {"the champions league on as 1, its groups empty",
+         [](GameState& g) {
+             g.CPokalAktiv = 1;
+             for (auto& group : g.CPokalGruppen)
+                 for (Int16& c : group) c = 0;
+         },
+         "Feld CPokalGruppen: Platz 1 der Gruppe 1 ist leer."},
+    };
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(dir_);
+    auto good = filled(44);
+    good->Spielstandname = "autosave";
+    ASSERT_TRUE(SpielstandSpeichern(*good));
+    const auto bytes = [] {
+        std::ifstream in("autosave.frb", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const std::string saved = bytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = filled(45);
+        c.damage(*g);
+        g->Spielstandname = "autosave";
+        g->SpeichernFertig = kFalse;
+        std::string err;
+        EXPECT_FALSE(SpielstandSpeichern(*g, &err));
+        EXPECT_EQ(g->SpeichernFehler, kTrue);
+        EXPECT_EQ(g->SpeichernFertig, kTrue);
+        EXPECT_EQ(err.rfind("Der Spielstand autosave.frb w\u00e4re nicht zu laden, ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.field), std::string::npos) << err;
+        EXPECT_TRUE(bytes() == saved) << "the old autosave stays";
+        std::vector<std::string> files;
+        for (const auto& e : fs::directory_iterator(dir_)) files.push_back(e.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{"autosave.frb"});
+    }
+    fs::current_path(oldCwd);
+}
+
 TEST_F(SaveGameTest, AWriteThatFailsPartWayKeepsTheOldSave) {
     auto first = filled(31);
     auto second = filled(32);
