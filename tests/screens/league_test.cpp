@@ -299,6 +299,7 @@ TEST_F(LeagueScreens, FailedSavesAreToldInTheirOwnWords) {
 TEST_F(LeagueScreens, SaveUnderATypedNameAndLoadItFromTheMainMenu) {
     GameState& g = game();
     g.LigaSpieltag = 3;
+    g.SaisonkalenderPosition = 3;  // the calendar's first three matchdays played
     g.Teams[kOwnClub].Punkte = 7;
     auto* hub = stack().show<Saisonmenu>();
 
@@ -479,6 +480,7 @@ TEST_F(LeagueScreens, AMatchdayWhoseLineIsRefusedShowsNoPairings) {
 
 TEST_F(LeagueScreens, LoadingWithoutALeagueOpensOnlyTheHub) {
     game().LigaAktiv = kFalse;
+    game().SaisonkalenderLaenge = 0;  // its matchdays leave the calendar with it
     ASSERT_TRUE(SpielstandSchreiben(game(), "ohne Liga.frb", nullptr));
     stack().show<Hauptmenu>();
     game().Spielstandname = "ohne Liga.frb";
