@@ -102,6 +102,9 @@ const std::vector<Field>& checkedFields() {
         field([&](GameState& g) {
             for (int j = 0; j <= frb::kStrikerCount; ++j) bump(g.Spielerliste[j].Teamnummer);
         });
+        field([&](GameState& g) {
+            for (int j = 0; j <= frb::kStrikerCount; ++j) bump(g.Spielerliste[j].Stuermernummer);
+        });
         for (Int16 GameState::*v :
              {&GameState::AnzahlTeams, &GameState::AnzahlRunden, &GameState::AnzahlLigen,
               &GameState::AnzahlSpieltage, &GameState::SaisonkalenderLaenge,

@@ -644,7 +644,7 @@ Check groupsCheck(const GameState& g) {
     return std::nullopt;
 }
 
-// In the career mode the user is one striker of his club.
+// In the career mode the user is one striker of his club, in his own place.
 Check careerCheck(const GameState& g) {
     if (g.KarriereModus != kTrue) return std::nullopt;
     const int j = g.KarriereSpieler;
@@ -653,6 +653,13 @@ Check careerCheck(const GameState& g) {
         return Fault{"KarriereSpieler",
                      "Der Karrierespieler " + std::to_string(j) + " spielt nicht für den eigenen Verein."};
     if (g.KarriereStuermerNr < 1) return Fault{"KarriereStuermerNr", "Der Platz des Karrierespielers fehlt."};
+    // A club change moves the records around the career striker by his
+    // place: a place other than his own moves the strikers of another club,
+    // and the user's club leaves the league.
+    if (g.KarriereStuermerNr != g.Spielerliste[j].Stuermernummer)
+        return Fault{"KarriereStuermerNr", "Der Karrierespieler " + std::to_string(j) + " ist der " +
+                                               std::to_string(g.Spielerliste[j].Stuermernummer) +
+                                               ". Stürmer, nicht der " + std::to_string(g.KarriereStuermerNr) + "."};
     return std::nullopt;
 }
 

@@ -214,9 +214,10 @@ public:
             s.Bewertung = any(), s.Stuermernummer = num(1, 3);
             s.Trefferquote = s.Chancen > 0 ? static_cast<double>(s.Gesamttore) / s.Chancen : frac();
         }
-        // The career striker is one of the user's club.
+        // The career striker is one of the user's club, in his own place.
         for (int j = 1; j <= kStrikerCount; ++j)
             if (g.Spielerliste[j].Teamnummer == g.EigenesTeam) g.KarriereSpieler = static_cast<Int16>(j);
+        g.KarriereStuermerNr = g.Spielerliste[g.KarriereSpieler].Stuermernummer;
         g.PflichtspielGespielt = yes(), g.ReserveMerker1 = yes(), g.ReserveMerker2 = yes();
         g.PokalReserveZahl = num(0, 36), g.PokalReserveText = text(), g.EPokalReserveText = text();
         for (auto& row : g.PokalReserveA) for (auto& v : row) v = any();
@@ -716,6 +717,15 @@ TEST_F(SaveGameTest, StatesTheGameCannotUseAreRefused) {
         {"motivation 101", [](GameState& g) { g.Teams[9].Motivation = 101; }, nullptr, "Feld Team.Motivation", false},
         {"career mode with career striker 0", [](GameState& g) { g.KarriereModus = kTrue, g.KarriereSpieler = 0; }, nullptr,
          "Feld KarriereSpieler", false},
+        // A club change would move the strikers of another club.
+        {"career striker in another place than his own",
+         [](GameState& g) {
+             g.KarriereModus = kTrue;
+             for (int j = 1; j <= kStrikerCount; ++j)
+                 if (g.Spielerliste[j].Teamnummer == g.EigenesTeam) g.KarriereSpieler = static_cast<Int16>(j);
+             g.KarriereStuermerNr = static_cast<Int16>(g.Spielerliste[g.KarriereSpieler].Stuermernummer % 3 + 1);
+         },
+         nullptr, "Feld KarriereStuermerNr: Der Karrierespieler", false},
         {"career striker of another club",
          [](GameState& g) {
              g.KarriereModus = kTrue;
@@ -1066,6 +1076,7 @@ TEST_F(SaveGameTest, EveryLineLandsInItsOwnField) {
     src->EigenesTeam = src->Ligateams[1];
     for (int j = 1; j <= kStrikerCount; ++j)
         if (src->Spielerliste[j].Teamnummer == src->EigenesTeam) src->KarriereSpieler = static_cast<Int16>(j);
+    src->KarriereStuermerNr = src->Spielerliste[src->KarriereSpieler].Stuermernummer;
     // With the league off, a changed league line is no contradiction.
     src->LigaAktiv = kFalse;
     // Nor is a changed group, tie or career line one while the champions
