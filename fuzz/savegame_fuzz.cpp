@@ -43,6 +43,7 @@ const GameState& blankState() {
     static const auto* g = [] {
         auto* s = new GameState;
         for (int k = 1; k <= frb::kClubCount; ++k) s->Teams[k].Heimtrikot = s->Teams[k].Auswaertstrikot = 11;
+        s->EigenesTeam = 1;  // every game has a club of the two leagues, with the league or without
         for (int j = 1; j <= frb::kStrikerCount; ++j)
             s->Spielerliste[j].Teamnummer = static_cast<Int16>((j + 2) / 3);
         return s;
@@ -89,11 +90,24 @@ const std::vector<Field>& checkedFields() {
         clubs({&frb::Team::Heimtrikot, &frb::Team::Auswaertstrikot});
         clubs({&frb::Team::Liga});
         clubs({&frb::Team::Gruppe, &frb::Team::Gruppenposition});
+        // The table rows, held to the matches played.
+        clubs({&frb::Team::Siege, &frb::Team::Niederlagen, &frb::Team::Unentschieden, &frb::Team::Punkte,
+               &frb::Team::Tore, &frb::Team::Gegentore});
+        clubs({&frb::Team::HeimSiege, &frb::Team::HeimNiederlagen, &frb::Team::HeimUnentschieden,
+               &frb::Team::HeimPunkte, &frb::Team::HeimTore, &frb::Team::HeimGegentore});
+        clubs({&frb::Team::AuswaertsSiege, &frb::Team::AuswaertsNiederlagen, &frb::Team::AuswaertsUnentschieden,
+               &frb::Team::AuswaertsPunkte, &frb::Team::AuswaertsTore, &frb::Team::AuswaertsGegentore});
+        clubs({&frb::Team::GruppenSiege, &frb::Team::GruppenNiederlagen, &frb::Team::GruppenUnentschieden,
+               &frb::Team::GruppenPunkte, &frb::Team::GruppenTore, &frb::Team::GruppenGegentore});
         field([&](GameState& g) {
             for (int j = 0; j <= frb::kStrikerCount; ++j) bump(g.Spielerliste[j].Teamnummer);
         });
+        field([&](GameState& g) {
+            for (int j = 0; j <= frb::kStrikerCount; ++j) bump(g.Spielerliste[j].Stuermernummer);
+        });
         for (Int16 GameState::*v :
-             {&GameState::AnzahlTeams, &GameState::AnzahlSpieltage, &GameState::SaisonkalenderLaenge,
+             {&GameState::AnzahlTeams, &GameState::AnzahlRunden, &GameState::AnzahlLigen,
+              &GameState::AnzahlSpieltage, &GameState::SaisonkalenderLaenge,
               &GameState::SaisonkalenderPosition, &GameState::EigenesTeam, &GameState::EigeneSchluesselzahl,
               &GameState::EigeneLiga, &GameState::LigaSpieltag, &GameState::EPokalRunde, &GameState::CPokalRunde,
               &GameState::KarriereSpieler, &GameState::KarriereStuermerNr})

@@ -14,7 +14,7 @@ seeds="$(realpath "${3:-$(dirname "$0")/../fuzz/corpus/savegame_fuzz}")"
 cd "$(dirname "$0")/.."
 out="${2:-build-fuzzcov}"
 target=savegame_fuzz
-checks='consistencyCheck|leagueCheck|calendarCheck|tiesCheck|drawsCheck|groupsCheck|careerCheck'
+checks='consistencyCheck|leagueCheck|tallyCheck|ownClubCheck|calendarCheck|tiesCheck|drawsCheck|groupsCheck|careerCheck'
 
 major="$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)"
 tool() { if command -v "$1-$major" >/dev/null 2>&1; then echo "$1-$major"; else echo "$1"; fi; }

@@ -1,5 +1,6 @@
 #include "state/SaveGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -305,11 +306,19 @@ struct Writer {
     void reserveClub(const Int16& v) { lines.push_back(wholeLine(v)); }
 };
 
+// Why a save is refused: the field, and the line it was read from when the
+// line itself is unsound (0 when values that each lie in their range
+// contradict one another).
+struct Refusal {
+    std::size_t line;
+    std::string field;
+    std::string why;
+};
+
 struct Reader {
     const std::vector<std::string>& lines;
-    std::string fileName;
     std::size_t pos = 0;
-    std::optional<std::string> error;
+    std::optional<Refusal> error;
     const char* field = "";  // the field of the line read last
 
     // Returns the next line, or nullptr once an error has been found.
@@ -318,10 +327,7 @@ struct Reader {
         field = name;
         return &lines[pos++];
     }
-    void fail(const std::string& why) {
-        error = "Der Spielstand " + fileName + " ist beschädigt (Zeile " + std::to_string(pos) + "), Feld " +
-                field + ": " + why;
-    }
+    void fail(const std::string& why) { error = Refusal{pos, field, why}; }
     void text(std::string& s, const char* name) {
         if (auto l = next(name)) s = *l;
     }
@@ -395,25 +401,77 @@ bool validKit(Int16 code) { return code / 10 >= 1 && code / 10 <= 6 && code % 10
 // A contradiction between values that each lie in their range: the field to
 // look at and what is wrong with it.
 struct Fault {
-    const char* field;
+    std::string field;
     std::string why;
 };
 using Check = std::optional<Fault>;
 
 std::string club(int c) { return "Der Verein " + std::to_string(c); }
 
-// The league the user plays: its key numbers name distinct clubs of the
-// user's league, the user's club among them, and a matchday under way pairs
-// every key number exactly once.
+// Clubs 1..36 make up the two leagues; the others play abroad.
+constexpr int kDomestic = 36;
+// No match comes near this many goals a side. Held to it per match played,
+// a table's goals stay far below the 16-bit limit the rest of the season
+// adds to.
+constexpr int kGoalsAMatchBound = 100;
+
+std::string days(int n) { return std::to_string(n) + (n == 1 ? " Spieltag" : " Spieltagen"); }
+
+// One club's row of a table after `played` matchdays: no more results than
+// matches, no more than three points a match and no more goals than any
+// match brings. A row ahead of its matches keeps adding on to the last
+// matchday and runs past the table's range, and then no save of the game
+// loads. `row` is the fields' common start ("Team.", "Team.Heim", ...).
+Check tallyCheck(int c, const std::string& row, int played, int siege, int niederlagen, int unentschieden,
+                 int punkte, int tore, int gegentore) {
+    const int games = siege + niederlagen + unentschieden;
+    if (games > played)
+        return Fault{row + "Siege", club(c) + " hat " + std::to_string(games) +
+                                        " Spiele gewertet (Siege, Niederlagen, Unentschieden), aus " + days(played) +
+                                        "."};
+    if (punkte > 3 * played)
+        return Fault{row + "Punkte", club(c) + " hat " + std::to_string(punkte) + " Punkte aus " + days(played) + "."};
+    for (auto [field, goals] : {std::pair{"Tore", tore}, std::pair{"Gegentore", gegentore}})
+        if (goals > kGoalsAMatchBound * played)
+            return Fault{row + field,
+                         club(c) + " hat " + std::to_string(goals) + " " + field + " aus " + days(played) + "."};
+    return std::nullopt;
+}
+
+// League days of the calendar up to its position.
+int leagueDaysPassed(const GameState& g) {
+    int n = 0;
+    for (int d = 1; d <= g.SaisonkalenderPosition; ++d) n += g.Saisonkalender[d] == 1;
+    return n;
+}
+
+// The league the user plays: one or two legs, no more matchdays than its
+// fixture list holds, and as many clubs as it has places in the user's
+// league and, with two leagues, in the other (promotion swaps clubs one for
+// one, and the next season's key numbers are taken from the leagues); its
+// key numbers name distinct clubs of the user's league, the user's club
+// among them; its matchday no further than the calendar's league days, a
+// matchday under way pairing every key number exactly once, and every
+// table row within the matchdays played.
 Check leagueCheck(const GameState& g) {
     const int n = g.AnzahlTeams;
     if (n < 4) return Fault{"AnzahlTeams", "Die Liga hat keine Vereine."};
+    if (g.AnzahlRunden < 1 || g.AnzahlRunden > 2)
+        return Fault{"AnzahlRunden", "Die Liga spielt in " + std::to_string(g.AnzahlRunden) +
+                                         " Runden; es gibt nur eine oder zwei."};
+    const int fixtures = (n - 1) * g.AnzahlRunden;
+    if (g.AnzahlSpieltage > fixtures)
+        return Fault{"AnzahlSpieltage", "Die Saison hat " + std::to_string(g.AnzahlSpieltage) +
+                                            " Spieltage, die Liga von " + std::to_string(n) + " Vereinen in " +
+                                            std::to_string(g.AnzahlRunden) +
+                                            (g.AnzahlRunden == 1 ? " Runde" : " Runden") + " nur " +
+                                            std::to_string(fixtures) + "."};
     if (g.EigeneLiga < 1) return Fault{"EigeneLiga", "Die Liga des eigenen Vereins fehlt."};
     bool taken[kClubCount + 1] = {};
     bool ownFound = false;
     for (int k = 1; k <= n; ++k) {
         const int c = g.Ligateams[k];
-        if (c < 1 || c > 36 || g.Teams[c].Liga != g.EigeneLiga)
+        if (c < 1 || c > kDomestic || g.Teams[c].Liga != g.EigeneLiga)
             return Fault{"Ligateams",
                          "Die Schlüsselzahl " + std::to_string(k) + " nennt keinen Verein der eigenen Liga."};
         if (taken[c]) return Fault{"Ligateams", club(c) + " steht zweimal in der Liga."};
@@ -423,6 +481,21 @@ Check leagueCheck(const GameState& g) {
     if (!ownFound) return Fault{"EigenesTeam", "Der eigene Verein spielt nicht in der Liga."};
     if (g.EigeneSchluesselzahl < 1 || g.Ligateams[g.EigeneSchluesselzahl] != g.EigenesTeam)
         return Fault{"EigeneSchluesselzahl", "Die Schlüsselzahl des eigenen Vereins passt nicht zur Liga."};
+    for (int liga : {static_cast<int>(g.EigeneLiga), 3 - g.EigeneLiga}) {
+        if (liga != g.EigeneLiga && g.AnzahlLigen != 2) continue;
+        int clubs = 0;
+        for (int c = 1; c <= kDomestic; ++c) clubs += g.Teams[c].Liga == liga;
+        if (clubs != n)
+            return Fault{"Team.Liga", "Die Liga " + std::to_string(liga) + " hat " + std::to_string(clubs) +
+                                          " statt " + std::to_string(n) + " Vereine."};
+    }
+    // The fixture screen's "spielen" moves the matchday and the calendar on
+    // together, so the matchday is never ahead of the league days passed; a
+    // matchday ahead runs out of fixtures before the calendar's league days.
+    if (const int passed = leagueDaysPassed(g); g.LigaSpieltag > passed)
+        return Fault{"LigaSpieltag", "Der " + std::to_string(g.LigaSpieltag) +
+                                         ". Spieltag ist gespielt, der Saisonkalender erst bei " + days(passed) +
+                                         "."};
     if (g.LigaSpieltag >= 1) {
         bool paired[19] = {};
         for (int i = 1; i <= n / 2; ++i)
@@ -434,16 +507,46 @@ Check leagueCheck(const GameState& g) {
                 paired[k] = true;
             }
     }
+    for (int k = 1; k <= n; ++k) {
+        const int c = g.Ligateams[k];
+        const Team& t = g.Teams[c];
+        const int m = g.LigaSpieltag;
+        if (auto f = tallyCheck(c, "Team.", m, t.Siege, t.Niederlagen, t.Unentschieden, t.Punkte, t.Tore,
+                                t.Gegentore))
+            return f;
+        if (auto f = tallyCheck(c, "Team.Heim", m, t.HeimSiege, t.HeimNiederlagen, t.HeimUnentschieden,
+                                t.HeimPunkte, t.HeimTore, t.HeimGegentore))
+            return f;
+        if (auto f = tallyCheck(c, "Team.Auswaerts", m, t.AuswaertsSiege, t.AuswaertsNiederlagen,
+                                t.AuswaertsUnentschieden, t.AuswaertsPunkte, t.AuswaertsTore, t.AuswaertsGegentore))
+            return f;
+    }
+    return std::nullopt;
+}
+
+// Without the league the user still has a club of the two leagues: the club
+// choice offers no other, and the cups go by it.
+Check ownClubCheck(const GameState& g) {
+    if (g.EigenesTeam < 1) return Fault{"EigenesTeam", "Der eigene Verein fehlt."};
+    if (g.EigenesTeam > kDomestic)
+        return Fault{"EigenesTeam", club(g.EigenesTeam) + " ist der eigene Verein, spielt aber im Ausland."};
     return std::nullopt;
 }
 
 // No competition has more calendar days than rounds: a surplus day would
-// play a round past the final or a matchday past the last.
+// play a round past the final or a matchday past the last. A league day
+// without the league would stop the next season at its first day (the
+// matchday is only reset with the league), and a season with competitions
+// on and no day at all rolls over into the next empty one at every "weiter".
 Check calendarCheck(const GameState& g) {
     const bool champions = g.CPokalAktiv == kTrue;
-    const int rounds[5] = {0, g.AnzahlSpieltage, calendarDays(Competition::Pokal, champions),
+    const bool league = g.LigaAktiv == kTrue;
+    const int rounds[5] = {0, league ? g.AnzahlSpieltage : Int16{0}, calendarDays(Competition::Pokal, champions),
                            calendarDays(Competition::EPokal, champions), calendarDays(Competition::CPokal, champions)};
     static const char* const kind[5] = {"", "Spieltage", "Pokaltage", "Euro-Pokaltage", "Champions-League-Tage"};
+    const bool anyOn = league || g.PokalAktiv == kTrue || g.EPokalAktiv == kTrue || champions;
+    if (anyOn && g.SaisonkalenderLaenge < 1)
+        return Fault{"SaisonkalenderLaenge", "Der Saisonkalender hat keinen Tag, obwohl Wettbewerbe laufen."};
     int days[5] = {};
     for (int d = 1; d <= g.SaisonkalenderLaenge; ++d) {
         const int k = g.Saisonkalender[d];
@@ -453,6 +556,9 @@ Check calendarCheck(const GameState& g) {
                          "Der Tag " + std::to_string(d) + " des Saisonkalenders hat keine gültige Art."};
         ++days[k];
     }
+    if (!league && days[1] > 0)
+        return Fault{"Saisonkalender", "Der Kalender hat " + std::to_string(days[1]) +
+                                           " Spieltage, die Liga wird aber nicht gespielt."};
     for (int k = 1; k <= 4; ++k)
         if (days[k] > rounds[k])
             return Fault{"Saisonkalender", "Der Kalender hat " + std::to_string(days[k]) + " " + kind[k] +
@@ -509,7 +615,8 @@ Check drawsCheck(const GameState& g) {
 }
 
 // The eight groups of four hold 32 distinct clubs, each of which knows its
-// group and position: the group tables go by the club, the matchdays by the group.
+// group and position: the group tables go by the club, the matchdays by the
+// group. No club's group row is ahead of the group matchdays played.
 Check groupsCheck(const GameState& g) {
     if (g.CPokalAktiv != kTrue) return std::nullopt;
     bool seen[kClubCount + 1] = {};
@@ -525,10 +632,19 @@ Check groupsCheck(const GameState& g) {
                                                 std::to_string(g.Teams[c].Gruppe) + ", Platz " +
                                                 std::to_string(g.Teams[c].Gruppenposition) + "."};
         }
+    // The set-up empties every club's group row, and the round counter
+    // stands one past the group matchdays played.
+    const int played = std::clamp(g.CPokalRunde - 1, 0, kGroupMatchdays);
+    for (int c = 1; c <= kClubCount; ++c) {
+        const Team& t = g.Teams[c];
+        if (auto f = tallyCheck(c, "Team.Gruppen", played, t.GruppenSiege, t.GruppenNiederlagen,
+                                t.GruppenUnentschieden, t.GruppenPunkte, t.GruppenTore, t.GruppenGegentore))
+            return f;
+    }
     return std::nullopt;
 }
 
-// In the career mode the user is one striker of his club.
+// In the career mode the user is one striker of his club, in his own place.
 Check careerCheck(const GameState& g) {
     if (g.KarriereModus != kTrue) return std::nullopt;
     const int j = g.KarriereSpieler;
@@ -537,6 +653,13 @@ Check careerCheck(const GameState& g) {
         return Fault{"KarriereSpieler",
                      "Der Karrierespieler " + std::to_string(j) + " spielt nicht für den eigenen Verein."};
     if (g.KarriereStuermerNr < 1) return Fault{"KarriereStuermerNr", "Der Platz des Karrierespielers fehlt."};
+    // A club change moves the records around the career striker by his
+    // place: a place other than his own moves the strikers of another club,
+    // and the user's club leaves the league.
+    if (g.KarriereStuermerNr != g.Spielerliste[j].Stuermernummer)
+        return Fault{"KarriereStuermerNr", "Der Karrierespieler " + std::to_string(j) + " ist der " +
+                                               std::to_string(g.Spielerliste[j].Stuermernummer) +
+                                               ". Stürmer, nicht der " + std::to_string(g.KarriereStuermerNr) + "."};
     return std::nullopt;
 }
 
@@ -564,9 +687,7 @@ Check consistencyCheck(const GameState& g) {
         if (strikers[k] != 3)
             return Fault{"Spieler.Teamnummer",
                          club(k) + " hat " + std::to_string(strikers[k]) + " statt drei Stürmer."};
-    if (g.LigaAktiv == kTrue) {
-        if (auto f = leagueCheck(g)) return f;
-    }
+    if (auto f = g.LigaAktiv == kTrue ? leagueCheck(g) : ownClubCheck(g)) return f;
     if (auto f = drawsCheck(g)) return f;
     if (auto f = groupsCheck(g)) return f;
     return careerCheck(g);
@@ -576,6 +697,18 @@ std::string baseName(const std::string& path) {
     auto pos = path.find_last_of('/');
     return pos == std::string::npos ? path : path.substr(pos + 1);
 }
+
+// The reader's whole judgement of the lines: every line in its range, then
+// the values together. Reads into g, which the caller throws away on refusal.
+std::optional<Refusal> readChecked(GameState& g, const std::vector<std::string>& lines) {
+    Reader r{lines, 0, std::nullopt};
+    layout(r, g);
+    if (r.error) return r.error;
+    if (auto f = consistencyCheck(g)) return Refusal{0, f->field, f->why};
+    return std::nullopt;
+}
+
+std::string fieldAndWhy(const Refusal& r) { return "Feld " + r.field + ": " + r.why; }
 
 }  // namespace
 
@@ -596,11 +729,10 @@ std::optional<std::string> applySaveGameLines(GameState& g, const std::vector<st
                " Zeilen.";
     // The copy keeps every value the file does not hold.
     auto copy = std::make_unique<GameState>(g);
-    Reader r{lines, fileName, 0, std::nullopt};
-    layout(r, *copy);
-    if (r.error) return r.error;
-    if (auto f = consistencyCheck(*copy))
-        return "Der Spielstand " + fileName + " ist beschädigt, Feld " + f->field + ": " + f->why;
+    if (auto r = readChecked(*copy, lines)) {
+        const std::string where = r->line > 0 ? " (Zeile " + std::to_string(r->line) + ")" : "";
+        return "Der Spielstand " + fileName + " ist beschädigt" + where + ", " + fieldAndWhy(*r);
+    }
     g = std::move(*copy);
     return std::nullopt;
 }
@@ -610,6 +742,15 @@ bool SpielstandSchreiben(const GameState& g, const std::string& path, std::strin
     if (textFileSize(lines) > kMaxSaveGameBytes) {
         // Names of thousands of characters: the reader would refuse the file.
         if (error) *error = "Der Spielstand " + baseName(path) + " wäre zu groß zum Laden.";
+        return false;
+    }
+    // A file the reader refuses would replace a good one (the autosave above
+    // all) with one that never loads: the lines go through the reader's own
+    // checks first, into a copy as the reader reads them, and a state they
+    // refuse is not written. The old file stays.
+    auto copy = std::make_unique<GameState>(g);
+    if (auto r = readChecked(*copy, lines)) {
+        if (error) *error = "Der Spielstand " + baseName(path) + " wäre nicht zu laden, " + fieldAndWhy(*r);
         return false;
     }
     if (writeTextLines(path, lines)) return true;
@@ -665,10 +806,11 @@ bool isValidSaveName(const std::string& name) {
     return true;
 }
 
-bool SpielstandSpeichern(GameState& g) {
+bool SpielstandSpeichern(GameState& g, std::string* error) {
     g.SpeichernFehler = kFalse;
     g.Dateiname = g.Spielstandname + ".frb";
-    bool ok = isValidSaveName(g.Spielstandname) && SpielstandSchreiben(g, g.Dateiname, nullptr);
+    if (error) error->clear();
+    bool ok = isValidSaveName(g.Spielstandname) && SpielstandSchreiben(g, g.Dateiname, error);
     if (!ok) g.SpeichernFehler = kTrue;
     g.SpeichernFertig = kTrue;
     return ok;

@@ -16,7 +16,10 @@ constexpr int kSaveGameLines = 17206;
 constexpr std::size_t kMaxSaveGameBytes = kMaxTextFileBytes;
 
 // Writes the save game to path; the old file of that name is replaced only
-// once the new one is complete. On failure *error (when given) says why.
+// once the new one is complete. A state whose file the reader would refuse
+// is not written at all. On failure the old file stays and *error (when
+// given) says why; a refused state's message names the field as the
+// reader's does.
 bool SpielstandSchreiben(const GameState& g, const std::string& path, std::string* error);
 
 // Reads a save game. The file is checked whole before anything in g changes:
@@ -34,8 +37,10 @@ bool SpielstandLesen(GameState& g, const std::string& path, std::string* error);
 
 // The save routine: writes Spielstandname + ".frb" in the current folder,
 // sets Dateiname, SpeichernFehler and SpeichernFertig. The caller shows the
-// failure message ("Fehler beim Speichern!" / "Fehler beim Auto-Speichern!").
-bool SpielstandSpeichern(GameState& g);
+// failure message ("Fehler beim Speichern!" / "Fehler beim Auto-Speichern!")
+// with *error (when given), which says why, or stays empty for a name the
+// routine does not write.
+bool SpielstandSpeichern(GameState& g, std::string* error = nullptr);
 
 // A name the save screen may use: not empty, no folder parts, no control
 // characters, no leading "." (the file would be hidden from the load list),

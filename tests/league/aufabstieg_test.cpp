@@ -204,6 +204,9 @@ TEST_F(AufAbstiegTest, KeptLeagueOneChampionLoadsBackAndOtherValuesReadAsNone) {
     auto g = makeTwoLeagues(4, 5);
     for (int k = 1; k <= kClubCount; ++k) g->Teams[k].Heimtrikot = g->Teams[k].Auswaertstrikot = 11;
     CPokalteams(*g);
+    // A season with competitions on has its days.
+    g->SaisonkalenderLaenge = 3;
+    for (int d = 1; d <= 3; ++d) g->Saisonkalender[d] = 1;
     for (int wert : {0, 3, 36, 37, -1, 3000}) {
         g->PokalReserveZahl = static_cast<Int16>(wert);
         EXPECT_EQ(reloaded(*g, kFalse)->PokalReserveZahl, wert >= 0 && wert <= 36 ? wert : 0) << wert;

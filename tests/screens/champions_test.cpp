@@ -332,6 +332,8 @@ TEST_F(ChampionsScreens, KnockOutRoundsFromTheHubToTheFinal) {
     g.AnzahlRunden = 2;
     g.EigenesTeam = kOwnClub;
     g.EigeneLiga = 1;
+    for (int k = 1; k <= 18; ++k) g.Ligateams[k] = static_cast<Int16>(k);  // a league the autosave can hold
+    g.EigeneSchluesselzahl = kOwnClub;
     g.CPokalAktiv = kTrue;
     g.CPokalQualifiziert = kTrue;
     CPokalteams(g);
@@ -452,8 +454,18 @@ TEST_F(ChampionsScreens, ADrawWithTooFewClubsIsToldOnceAndTheDayPasses) {
     g.AnzahlRunden = 2;
     g.EigenesTeam = kOwnClub;
     g.EigeneLiga = 1;
+    for (int k = 1; k <= 18; ++k) g.Ligateams[k] = static_cast<Int16>(k);  // a league the autosave can hold
+    g.EigeneSchluesselzahl = kOwnClub;
     g.CPokalAktiv = kTrue;
     for (int c : {kOwnClub, 40, 41, 42, 43, 44, 45}) g.Teams[c].ImCPokal = kTrue;
+    // The groups as a group stage leaves them: the draw is the one fault, and
+    // the day's autosave is a save the game loads again.
+    for (int gr = 1; gr <= 8; ++gr)
+        for (int p = 1; p <= 4; ++p) {
+            const int c = 36 + 4 * (gr - 1) + p;
+            g.CPokalGruppen[gr][p] = static_cast<Int16>(c);
+            g.Teams[c].Gruppe = static_cast<Int16>(gr), g.Teams[c].Gruppenposition = static_cast<Int16>(p);
+        }
     g.CPokalRunde = 9;
     g.SaisonkalenderLaenge = 2;
     g.Saisonkalender[1] = g.Saisonkalender[2] = 4;

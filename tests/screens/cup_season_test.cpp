@@ -37,6 +37,7 @@ protected:
             t.Offensive = 3 + (c * 5) % 7;
             t.Defensive = 3 + (c * 3) % 7;
             t.Wappen = "w01.gif";
+            t.Heimtrikot = 11, t.Auswaertstrikot = 22;  // kits the autosave can hold
             t.Motivation = 50;
             test::threeStrikers(g, c, "Torjäger");
         }

@@ -76,6 +76,10 @@ void prepareCupSeason(GameState& g) {
     g.AnzahlRunden = 2;
     g.EigenesTeam = kOwnClub;
     g.EigeneLiga = 1;
+    // The league's key numbers as a season set-up leaves them: the autosave
+    // of a cup day must be a save the game loads again, or it is refused.
+    for (int k = 1; k <= 18; ++k) g.Ligateams[k] = static_cast<Int16>(k);
+    g.EigeneSchluesselzahl = kOwnClub;
     g.SaisonkalenderLaenge = 5;
     for (int d = 1; d <= 5; ++d) g.Saisonkalender[d] = 2;
     g.Simulation = 1;

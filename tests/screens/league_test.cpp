@@ -300,6 +300,7 @@ TEST_F(LeagueScreens, FailedSavesAreToldInTheirOwnWords) {
 TEST_F(LeagueScreens, SaveUnderATypedNameAndLoadItFromTheMainMenu) {
     GameState& g = game();
     g.LigaSpieltag = 3;
+    g.SaisonkalenderPosition = 3;  // the calendar's first three matchdays played
     g.Teams[kOwnClub].Punkte = 7;
     auto* hub = stack().show<Saisonmenu>();
 
@@ -480,6 +481,7 @@ TEST_F(LeagueScreens, AMatchdayWhoseLineIsRefusedShowsNoPairings) {
 
 TEST_F(LeagueScreens, LoadingWithoutALeagueOpensOnlyTheHub) {
     game().LigaAktiv = kFalse;
+    game().SaisonkalenderLaenge = 0;  // its matchdays leave the calendar with it
     ASSERT_TRUE(SpielstandSchreiben(game(), "ohne Liga.frb", nullptr));
     stack().show<Hauptmenu>();
     game().Spielstandname = "ohne Liga.frb";
@@ -719,6 +721,33 @@ TEST_F(LeagueScreens, FailedAutosaveIsToldAndTheTableStillOpens) {
     EXPECT_EQ(g.SpeichernFehler, kTrue);
     EXPECT_EQ(screenNames(), std::vector<std::string>{"Tabelle"});
     EXPECT_EQ(g.Teams[kOwnClub].Siege + g.Teams[kOwnClub].Niederlagen, 1) << "the matchday stays booked";
+}
+
+// A matchday whose state the reader would refuse: the results screen's
+// autosave is not written, the box names the field, the autosave of the day
+// before stays as it was, and the table still opens.
+TEST_F(LeagueScreens, AnAutosaveTheReaderWouldRefuseKeepsTheOldOneAndNamesTheField) {
+    GameState& g = game();
+    g.Spielstandname = "autosave";
+    ASSERT_TRUE(SpielstandSpeichern());
+    const auto bytes = [] {
+        QFile f("autosave.frb");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_FALSE(before.isEmpty());
+    auto* ergebnisse = resultsOfMatchdayOne(2, 1);
+    ASSERT_NE(ergebnisse, nullptr);
+    g.Teams[60].Heimtrikot = 17;  // a club abroad in a kit of no colour
+    Message::setNextAnswer("OK");
+    click(ergebnisse->button(0));
+    EXPECT_EQ(g.MessageTitel, "Fehler beim Auto-Speichern!");
+    EXPECT_EQ(g.MessageText,
+              "Beim automatischen Speichern der Daten ist ein Fehler aufgetreten! Der Spielstand autosave.frb "
+              "w\u00e4re nicht zu laden, Feld Team.Heimtrikot: Der Verein 60 hat ung\u00fcltige Trikotfarben.");
+    EXPECT_EQ(g.SpeichernFehler, kTrue);
+    EXPECT_TRUE(bytes() == before) << "the autosave of the day before stays";
+    EXPECT_EQ(screenNames(), std::vector<std::string>{"Tabelle"});
 }
 
 TEST_F(LeagueScreens, SpielenOpensTheTacticScreenOnlyWhenSoSet) {

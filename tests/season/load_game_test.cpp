@@ -21,6 +21,9 @@ TEST(SpielstandLaden, ASoundSaveIsCompletedAndARefusedOneChangesNothing) {
     saved->CPokalAktiv = saved->EPokalAktiv = kFalse;
     for (int k = 1; k <= kClubCount; ++k) saved->Teams[k].Heimtrikot = saved->Teams[k].Auswaertstrikot = 11;
     saved->LigaSpieltag = saved->AnzahlSpieltage;
+    // The calendar's three matchdays all played.
+    saved->SaisonkalenderLaenge = saved->SaisonkalenderPosition = 3;
+    for (int d = 1; d <= 3; ++d) saved->Saisonkalender[d] = 1;
     saved->LigaPaarungen[1][1] = 1, saved->LigaPaarungen[1][2] = 2;
     saved->LigaPaarungen[2][1] = 3, saved->LigaPaarungen[2][2] = 4;
     saved->Teams[2].Meister = kTrue;

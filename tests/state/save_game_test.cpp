@@ -53,13 +53,15 @@ public:
         return clubs;
     }
     // A calendar as long as the competitions' rounds allow at most, in a
-    // mixed order, with the days after its end filled on.
+    // mixed order, with the days after its end filled on; league days only
+    // while the league is played.
     void calendar(GameState& g) {
         const bool champions = g.CPokalAktiv == kTrue;
+        const int league = g.LigaAktiv == kTrue ? g.AnzahlSpieltage : 0;
         const int cup = calendarDays(Competition::Pokal, champions);
         const int euro = calendarDays(Competition::EPokal, champions);
         const int groupsAndKnockout = calendarDays(Competition::CPokal, champions);
-        std::vector<Int16> days(static_cast<std::size_t>(g.AnzahlSpieltage), 1);
+        std::vector<Int16> days(static_cast<std::size_t>(league), 1);
         days.insert(days.end(), static_cast<std::size_t>(cup), 2);
         days.insert(days.end(), static_cast<std::size_t>(euro), 3);
         days.insert(days.end(), static_cast<std::size_t>(groupsAndKnockout), 4);
@@ -67,9 +69,39 @@ public:
         days.resize(61, 0);
         for (int d = 1; d <= 61; ++d) g.Saisonkalender[d] = days[static_cast<std::size_t>(d - 1)];
         g.Saisonkalender[0] = num(0, 4);
-        const int capacity = g.AnzahlSpieltage + cup + euro + groupsAndKnockout;
-        g.SaisonkalenderLaenge = num(10, std::min(58, capacity));
+        const int capacity = league + cup + euro + groupsAndKnockout;
+        g.SaisonkalenderLaenge = num(std::min(10, capacity), std::min(58, capacity));
         g.SaisonkalenderPosition = num(0, g.SaisonkalenderLaenge);
+    }
+    // The league just past its m-th matchday: the calendar stands on the
+    // m-th league day (running on to it when shorter) and the tables hold
+    // no more than m matchdays.
+    void atMatchday(GameState& g, int m) {
+        g.LigaSpieltag = static_cast<Int16>(m);
+        for (int d = 1, seen = 0; d <= 59 && seen < m; ++d)
+            if (g.Saisonkalender[d] == 1 && ++seen == m) {
+                g.SaisonkalenderPosition = static_cast<Int16>(d);
+                g.SaisonkalenderLaenge = std::max(g.SaisonkalenderLaenge, g.SaisonkalenderPosition);
+            }
+        tables(g);
+    }
+    // Table rows within the matches played: the user's league's rows within
+    // its matchday, every club's group row within the group matchdays.
+    void tables(GameState& g) {
+        for (int k = 1; k <= g.AnzahlTeams; ++k) {
+            Team& t = g.Teams[g.Ligateams[k]];
+            const int m = g.LigaSpieltag;
+            row(m, t.Siege, t.Niederlagen, t.Unentschieden, t.Punkte, t.Tore, t.Gegentore);
+            row(m, t.HeimSiege, t.HeimNiederlagen, t.HeimUnentschieden, t.HeimPunkte, t.HeimTore, t.HeimGegentore);
+            row(m, t.AuswaertsSiege, t.AuswaertsNiederlagen, t.AuswaertsUnentschieden, t.AuswaertsPunkte,
+                t.AuswaertsTore, t.AuswaertsGegentore);
+        }
+        const int groupDays = std::clamp(g.CPokalRunde - 1, 0, kGroupMatchdays);
+        for (int c = 1; c <= kClubCount; ++c) {
+            Team& t = g.Teams[c];
+            row(groupDays, t.GruppenSiege, t.GruppenNiederlagen, t.GruppenUnentschieden, t.GruppenPunkte,
+                t.GruppenTore, t.GruppenGegentore);
+        }
     }
 
     void fill(GameState& g) {
@@ -83,8 +115,7 @@ public:
             t.Wappen = text();
             t.Platz = num(0, 18), t.Vorplatz = num(0, 18), t.Punkte = points(), t.Tore = goals();
             t.Gegentore = goals(), t.Tordifferenz = num(-99, 99), t.Siege = games(), t.Niederlagen = games();
-            // The first 18 clubs form league 1, the next 18 league 2, the rest play abroad.
-            t.Unentschieden = games(), t.Verlauf = text(), t.Liga = static_cast<Int16>(k == 0 || k > 36 ? 0 : (k - 1) / 18 + 1);
+            t.Unentschieden = games(), t.Verlauf = text();
             t.ImPokal = yes(), t.PokalGelost = yes(), t.ImEPokal = yes(), t.EPokalGelost = yes();
             t.EPokalStartrecht = yes(), t.Listenplatz = num(0, 36), t.PokalLosnummer = num(1, 36);
             t.Aufsteiger = yes(), t.Absteiger = yes(), t.Meister = yes(), t.Pokalsieger = yes();
@@ -109,12 +140,16 @@ public:
         g.AnzahlTeams = static_cast<Int16>(2 * num(2, 9)), g.AnzahlRunden = num(1, 2), g.AnzahlLigen = num(1, 2);
         g.AnzahlAufAbsteiger = num(1, 4), g.EPokalPlaetze = num(2, 3), g.CPokalPlaetze = 2;
         g.AnzahlSpieltage = static_cast<Int16>((g.AnzahlTeams - 1) * g.AnzahlRunden);
+        // Each league holds the first AnzahlTeams of its 18 clubs (1..18,
+        // 19..36); the rest play in neither, and clubs 37..74 abroad.
+        for (int k = 1; k <= 36; ++k)
+            g.Teams[k].Liga = static_cast<Int16>((k - 1) % 18 < g.AnzahlTeams ? (k - 1) / 18 + 1 : 0);
         calendar(g);
         g.LigaAbstand = num(1, 5), g.EigeneLiga = num(1, 2);
         // Key numbers: distinct clubs of the user's league, the user's club among them.
         for (auto& v : g.Ligateams) v = num(1, 74);
         std::vector<Int16> clubs;
-        for (int c = 1; c <= 18; ++c) clubs.push_back(static_cast<Int16>(c + 18 * (g.EigeneLiga - 1)));
+        for (int c = 1; c <= g.AnzahlTeams; ++c) clubs.push_back(static_cast<Int16>(c + 18 * (g.EigeneLiga - 1)));
         std::shuffle(clubs.begin(), clubs.end(), rng_);
         for (int k = 1; k <= g.AnzahlTeams; ++k) g.Ligateams[k] = clubs[static_cast<std::size_t>(k - 1)];
         g.EigeneSchluesselzahl = num(1, g.AnzahlTeams), g.EigenesTeam = g.Ligateams[g.EigeneSchluesselzahl];
@@ -127,7 +162,10 @@ public:
             g.LigaPaarungen[i][1] = keys[static_cast<std::size_t>(2 * i - 2)], g.LigaPaarungen[i][2] = keys[static_cast<std::size_t>(2 * i - 1)];
         for (auto& a : g.Ligaergebnisse) for (auto& row : a) for (auto& v : row) v = num(0, 9);
         for (auto& row : g.Spieltagstore) for (auto& v : row) v = num(0, 9);
-        g.LigaSpieltag = num(0, g.AnzahlSpieltage), g.Spielplanzeile = text();
+        // No further than the league days the calendar has passed.
+        int passed = 0;
+        for (int d = 1; d <= g.SaisonkalenderPosition; ++d) passed += g.Saisonkalender[d] == 1;
+        g.LigaSpieltag = num(0, passed), g.Spielplanzeile = text();
         for (auto& v : g.MeldungGezeigt) v = yes();
         g.StaerkeAngepasst = yes();
         // An unset round counts as 0.
@@ -143,6 +181,7 @@ public:
         g.CPokalRunde = num(0, 14), g.CTabelleGruppe = num(1, 8), g.CPokalAusgelost = yes();
         g.CPokalRundeAktiv = yes(), g.CSpielplanRunde = num(1, 13), g.CPokalErsteHaelfte = yes();
         g.CPokalBeendet = yes(), g.CPokalErreicht = text();
+        tables(g);
         for (auto& row : g.CPokalGruppen) for (auto& v : row) v = num(1, 74);
         // 32 distinct clubs in the groups, each knowing its group and position.
         const std::vector<Int16> grouped = distinctClubs(74);
@@ -175,9 +214,10 @@ public:
             s.Bewertung = any(), s.Stuermernummer = num(1, 3);
             s.Trefferquote = s.Chancen > 0 ? static_cast<double>(s.Gesamttore) / s.Chancen : frac();
         }
-        // The career striker is one of the user's club.
+        // The career striker is one of the user's club, in his own place.
         for (int j = 1; j <= kStrikerCount; ++j)
             if (g.Spielerliste[j].Teamnummer == g.EigenesTeam) g.KarriereSpieler = static_cast<Int16>(j);
+        g.KarriereStuermerNr = g.Spielerliste[g.KarriereSpieler].Stuermernummer;
         g.PflichtspielGespielt = yes(), g.ReserveMerker1 = yes(), g.ReserveMerker2 = yes();
         g.PokalReserveZahl = num(0, 36), g.PokalReserveText = text(), g.EPokalReserveText = text();
         for (auto& row : g.PokalReserveA) for (auto& v : row) v = any();
@@ -192,6 +232,16 @@ public:
     }
 
 private:
+    // A table row after m matches: its results, three points a win and one a
+    // draw, and a few goals a match.
+    void row(int m, Int16& siege, Int16& niederlagen, Int16& unentschieden, Int16& punkte, Int16& tore,
+             Int16& gegentore) {
+        siege = num(0, m);
+        niederlagen = num(0, m - siege);
+        unentschieden = num(0, m - siege - niederlagen);
+        punkte = static_cast<Int16>(3 * siege + unentschieden);
+        tore = num(0, 4 * m), gegentore = num(0, 4 * m);
+    }
     // Ties of distinct clubs 1..lastClub: a drawn round of any size holds.
     template <int R, int T>
     void fillCup(Int16 (&pairs)[17][3], std::string (&home)[R][T], std::string (&away)[R][T],
@@ -222,6 +272,20 @@ protected:
     fs::path dir_;
     std::string file_;
 };
+
+// The league's days leave the calendar, as a season set up without the
+// league has none; the position keeps to the days already played.
+void dropLeagueDays(GameState& g) {
+    int n = 0, position = 0;
+    for (int d = 1; d <= g.SaisonkalenderLaenge; ++d) {
+        if (g.Saisonkalender[d] == 1) continue;
+        g.Saisonkalender[++n] = g.Saisonkalender[d];
+        if (d <= g.SaisonkalenderPosition) position = n;
+    }
+    for (int d = n + 1; d <= 61; ++d) g.Saisonkalender[d] = 0;
+    g.SaisonkalenderLaenge = static_cast<Int16>(n);
+    g.SaisonkalenderPosition = static_cast<Int16>(position);
+}
 
 // First line (1-based) of each section of the file, from the section sizes.
 int sectionStart(const std::string& name) {
@@ -494,30 +558,46 @@ TEST_F(SaveGameTest, AnUnsoundSaveIsRefusedAndTheStateStaysAsItWas) {
 
 // States a running game can never reach, which would misbehave later (a
 // conversion out of range, a club playing twice, a match without the user's
-// club, a fourth striker, a cup round past its final): refused whole, with
-// the file's name and the reason.
+// club, a fourth striker, a cup round past its final, a season that stops
+// or rolls over without a match, a table row that runs out of its range):
+// refused whole, with the file's name and the reason.
 TEST_F(SaveGameTest, StatesTheGameCannotUseAreRefused) {
     auto base = filled(71);
     // The career needs a club: "own club 0" would contradict it.
     base->KarriereModus = kFalse;
     base->LigaAktiv = kTrue;
-    base->LigaSpieltag = 3;
     // Every cup in a drawn round, the champions league in its quarter-finals.
     base->PokalAktiv = base->PokalAusgelost = kTrue, base->PokalRunde = 2, base->PokalRundeGesetzt = true;
     base->EPokalAktiv = base->EPokalAusgelost = kTrue, base->EPokalRunde = 5;
     base->CPokalAktiv = base->CPokalAusgelost = kTrue, base->CPokalRunde = 9;
     Filler(71).calendar(*base);
+    Filler(71).atMatchday(*base, 3);
     const GameState& b = *base;
     const int n = b.AnzahlTeams;
     const Int16 otherLeagueClub = static_cast<Int16>(b.EigeneLiga == 1 ? 20 : 2);
     const int ownKey = b.EigeneSchluesselzahl, otherKey = ownKey == 1 ? 2 : 1;
     const int strikerX = sectionStart("X"), club1 = 1;
+    const int ownLeague = b.EigeneLiga, otherLeague = 3 - b.EigeneLiga, keyClub1 = b.Ligateams[1];
+    const auto leagueOf = [](int liga, int clubs, int places) {
+        return "Feld Team.Liga: Die Liga " + std::to_string(liga) + " hat " + std::to_string(clubs) + " statt " +
+               std::to_string(places) + " Vereine.";
+    };
+    const std::string otherShort = leagueOf(otherLeague, n - 1, n), ownLong = leagueOf(ownLeague, n + 1, n);
+    const std::string oneLeg = "Feld AnzahlSpieltage: Die Saison hat " + std::to_string(2 * (n - 1)) +
+                               " Spieltage, die Liga von " + std::to_string(n) + " Vereinen in 1 Runde nur " +
+                               std::to_string(n - 1) + ".";
+    const std::string points =
+        "Feld Team.Punkte: Der Verein " + std::to_string(keyClub1) + " hat 10 Punkte aus 3 Spieltagen.";
+    const int groupClub = b.CPokalGruppen[1][1];
+    const std::string groupPoints =
+        "Feld Team.GruppenPunkte: Der Verein " + std::to_string(groupClub) + " hat 7 Punkte aus 2 Spieltagen.";
     struct Case {
         const char* what;
         std::function<void(GameState&)> state;                // changes the game before it is written
         std::function<void(std::vector<std::string>&)> line;  // or the written lines
         const char* messagePart;
         bool loadsWithoutLeague;  // the rule holds only while the league is played
+        const char* withoutLeague = nullptr;  // refused without the league too, in these words
     };
     const Case cases[] = {
         {"hit rate 1E+300 without chances", nullptr,
@@ -535,17 +615,85 @@ TEST_F(SaveGameTest, StatesTheGameCannotUseAreRefused) {
          "keinen Verein der eigenen Liga", true},
         {"foreign club as key number", [&](GameState& g) { g.Ligateams[n] = 50; }, nullptr,
          "keinen Verein der eigenen Liga", true},
-        {"own club 0", [](GameState& g) { g.EigenesTeam = 0; }, nullptr, "spielt nicht in der Liga", true},
-        {"own club abroad", [](GameState& g) { g.EigenesTeam = 60; }, nullptr, "spielt nicht in der Liga", true},
+        // The club choice offers the clubs of the two leagues alone, with the league or without.
+        {"own club 0", [](GameState& g) { g.EigenesTeam = 0; }, nullptr, "spielt nicht in der Liga", false,
+         "Feld EigenesTeam: Der eigene Verein fehlt."},
+        {"own club abroad", [](GameState& g) { g.EigenesTeam = 60; }, nullptr, "spielt nicht in der Liga", false,
+         "Feld EigenesTeam: Der Verein 60 ist der eigene Verein, spielt aber im Ausland."},
         {"own key number names another club", [&](GameState& g) { g.EigeneSchluesselzahl = static_cast<Int16>(otherKey); },
          nullptr, "Schl\u00fcsselzahl des eigenen Vereins", true},
         // Without matchdays the calendar holds none either.
         {"league without clubs",
          [](GameState& g) {
              g.AnzahlTeams = 0, g.AnzahlSpieltage = 0, g.EigeneSchluesselzahl = 0;
-             g.SaisonkalenderLaenge = g.SaisonkalenderPosition = 0;
+             dropLeagueDays(g);
          },
          nullptr, "keine Vereine", true},
+        // Promotion swaps clubs one for one, and the next season's key
+        // numbers come from the leagues: a league short of its places
+        // leaves the user's league a club short after the rollover.
+        {"a second league short of a club",
+         [&](GameState& g) {
+             g.AnzahlLigen = 2;
+             for (int c = 36; c >= 1; --c)
+                 if (g.Teams[c].Liga == otherLeague) {
+                     g.Teams[c].Liga = 0;
+                     break;
+                 }
+         },
+         nullptr, otherShort.c_str(), true},
+        {"the user's league a club over its places",
+         [&](GameState& g) {
+             g.AnzahlLigen = 1;
+             for (int c = 36; c >= 1; --c)
+                 if (g.Teams[c].Liga == otherLeague) {
+                     g.Teams[c].Liga = static_cast<Int16>(ownLeague);
+                     break;
+                 }
+         },
+         nullptr, ownLong.c_str(), true},
+        // The fixture screen refuses a league of no legs ("ungültige
+        // Anzahl von Runden") and a matchday past the fixture list.
+        {"no legs", [](GameState& g) { g.AnzahlRunden = 0; }, nullptr, "Feld AnzahlRunden: Die Liga spielt in 0 Runden",
+         true},
+        {"one leg with the matchdays of two",
+         [&](GameState& g) { g.AnzahlRunden = 1, g.AnzahlSpieltage = static_cast<Int16>(2 * (n - 1)); }, nullptr,
+         oneLeg.c_str(), true},
+        // "spielen" moves matchday and calendar on together: a matchday
+        // ahead runs out of fixtures before the calendar's league days.
+        {"the matchday ahead of the calendar's league days", [](GameState& g) { g.LigaSpieltag = 4; }, nullptr,
+         "Feld LigaSpieltag: Der 4. Spieltag ist gespielt, der Saisonkalender erst bei 3 Spieltagen.", true},
+        // Every "weiter" would roll over into another empty season.
+        {"an empty calendar while competitions are on",
+         [](GameState& g) { g.SaisonkalenderLaenge = g.SaisonkalenderPosition = 0; }, nullptr,
+         "Feld SaisonkalenderLaenge: Der Saisonkalender hat keinen Tag", false},
+        // The matchday is reset only with the league: the next season stops at its first league day.
+        {"league days with the league off",
+         [](GameState& g) { g.LigaAktiv = kFalse, g.Saisonkalender[g.SaisonkalenderLaenge] = 1; }, nullptr,
+         "Spieltage, die Liga wird aber nicht gespielt.", false},
+        // Rows ahead of their matches add on to the last matchday and run
+        // past the table's range: no later save would load.
+        {"more points than three a matchday", [&](GameState& g) { g.Teams[keyClub1].Punkte = 10; }, nullptr,
+         points.c_str(), true},
+        {"more home results than matchdays",
+         [&](GameState& g) {
+             Team& t = g.Teams[keyClub1];
+             t.HeimSiege = 4, t.HeimNiederlagen = t.HeimUnentschieden = 0;
+         },
+         nullptr, "Feld Team.HeimSiege: ", true},
+        {"away goals beyond any three matches", [&](GameState& g) { g.Teams[keyClub1].AuswaertsTore = 301; }, nullptr,
+         "Feld Team.AuswaertsTore: ", true},
+        {"group points ahead of the group matchdays",
+         [&](GameState& g) {
+             g.CPokalRunde = 3, g.CPokalAusgelost = kFalse;
+             for (int c = 1; c <= kClubCount; ++c) {
+                 Team& t = g.Teams[c];
+                 t.GruppenSiege = t.GruppenNiederlagen = t.GruppenUnentschieden = t.GruppenPunkte = 0;
+                 t.GruppenTore = t.GruppenGegentore = 0;
+             }
+             g.Teams[groupClub].GruppenSiege = 2, g.Teams[groupClub].GruppenPunkte = 7;
+         },
+         nullptr, groupPoints.c_str(), false},
         {"pairing twice on the matchday", [](GameState& g) { g.LigaPaarungen[2][1] = g.LigaPaarungen[1][1]; }, nullptr,
          "Paarungen des 3. Spieltags", true},
         {"pairing of a key number beyond the league", [&](GameState& g) { g.LigaPaarungen[1][2] = static_cast<Int16>(n + 1); },
@@ -569,6 +717,15 @@ TEST_F(SaveGameTest, StatesTheGameCannotUseAreRefused) {
         {"motivation 101", [](GameState& g) { g.Teams[9].Motivation = 101; }, nullptr, "Feld Team.Motivation", false},
         {"career mode with career striker 0", [](GameState& g) { g.KarriereModus = kTrue, g.KarriereSpieler = 0; }, nullptr,
          "Feld KarriereSpieler", false},
+        // A club change would move the strikers of another club.
+        {"career striker in another place than his own",
+         [](GameState& g) {
+             g.KarriereModus = kTrue;
+             for (int j = 1; j <= kStrikerCount; ++j)
+                 if (g.Spielerliste[j].Teamnummer == g.EigenesTeam) g.KarriereSpieler = static_cast<Int16>(j);
+             g.KarriereStuermerNr = static_cast<Int16>(g.Spielerliste[g.KarriereSpieler].Stuermernummer % 3 + 1);
+         },
+         nullptr, "Feld KarriereStuermerNr: Der Karrierespieler", false},
         {"career striker of another club",
          [](GameState& g) {
              g.KarriereModus = kTrue;
@@ -590,7 +747,7 @@ TEST_F(SaveGameTest, StatesTheGameCannotUseAreRefused) {
         SCOPED_TRACE(c.what);
         for (bool league : {true, false}) {
             auto changed = std::make_unique<GameState>(b);
-            changed->LigaAktiv = league ? kTrue : kFalse;
+            if (!league) changed->LigaAktiv = kFalse, dropLeagueDays(*changed);
             if (c.state) c.state(*changed);
             auto lines = saveGameLines(*changed);
             if (c.line) c.line(lines);
@@ -604,7 +761,7 @@ TEST_F(SaveGameTest, StatesTheGameCannotUseAreRefused) {
             }
             EXPECT_FALSE(loaded) << (league ? "league" : "no league");
             EXPECT_NE(err.find("Der Spielstand spiel.frb ist besch\u00e4digt"), std::string::npos) << err;
-            EXPECT_NE(err.find(c.messagePart), std::string::npos) << err;
+            EXPECT_NE(err.find(league || !c.withoutLeague ? c.messagePart : c.withoutLeague), std::string::npos) << err;
             EXPECT_EQ(saveGameLines(*g), before) << "the state stays as it was";
         }
     }
@@ -682,6 +839,7 @@ TEST_F(SaveGameTest, ADrawMarkedWithoutTiesLoadsOnlyWhereTheRulesLeaveOne) {
         g->EPokalAktiv = g->EPokalAusgelost = kTrue;
         g->EPokalRunde = static_cast<Int16>(c.euroLeg);
         noTies(g->EPokalPaarungen);
+        Filler(93).tables(*g);  // group rows within the round's group matchdays
         auto into = filled(94);
         const auto err = applySaveGameLines(*into, saveGameLines(*g), "spiel.frb");
         if (c.loads) {
@@ -697,6 +855,7 @@ TEST_F(SaveGameTest, ADrawMarkedWithoutTiesLoadsOnlyWhereTheRulesLeaveOne) {
         g->CPokalAktiv = g->CPokalAusgelost = kTrue;
         g->CPokalRunde = static_cast<Int16>(round);
         noTies(g->CPokalPaarungen);
+        Filler(95).tables(*g);
         auto into = filled(96);
         const auto err = applySaveGameLines(*into, saveGameLines(*g), "spiel.frb");
         if (round <= 6) {
@@ -765,6 +924,60 @@ TEST_F(SaveGameTest, TheWriterKeepsToTheReadersSizeLimit) {
     EXPECT_EQ(err, "Der Spielstand spiel.frb w\u00e4re zu gro\u00df zum Laden.");
     ASSERT_TRUE(SpielstandLesen(*back, file_, &err)) << err;
     EXPECT_EQ(saveGameLines(*back), written) << "the old file stays";
+}
+
+// A state whose file the reader would refuse is never written: the save
+// routine fails, names the field as the reader does, and the old file (a
+// good autosave above all) stays byte for byte. The guard judges the lines
+// as the reader reads them, not the state in memory: a flag held as 1
+// reads as "True" and switches on the checks of its competition.
+TEST_F(SaveGameTest, AStateTheReaderWouldRefuseLeavesTheOldSave) {
+    struct Case {
+        const char* what;
+        std::function<void(GameState&)> damage;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"a club with four strikers", [](GameState& g) { g.Spielerliste[100].Teamnummer = 1; },
+         "Feld Spieler.Teamnummer: "},
+        {"motivation 101", [](GameState& g) { g.Teams[9].Motivation = 101; },
+         "Feld Team.Motivation: Die Zahl 101 liegt au\u00dferhalb von 0 bis 100."},
+        {"the champions league on as 1, its groups empty",
+         [](GameState& g) {
+             g.CPokalAktiv = 1;
+             for (auto& group : g.CPokalGruppen)
+                 for (Int16& c : group) c = 0;
+         },
+         "Feld CPokalGruppen: Platz 1 der Gruppe 1 ist leer."},
+    };
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(dir_);
+    auto good = filled(44);
+    good->Spielstandname = "autosave";
+    ASSERT_TRUE(SpielstandSpeichern(*good));
+    const auto bytes = [] {
+        std::ifstream in("autosave.frb", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const std::string saved = bytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = filled(45);
+        c.damage(*g);
+        g->Spielstandname = "autosave";
+        g->SpeichernFertig = kFalse;
+        std::string err;
+        EXPECT_FALSE(SpielstandSpeichern(*g, &err));
+        EXPECT_EQ(g->SpeichernFehler, kTrue);
+        EXPECT_EQ(g->SpeichernFertig, kTrue);
+        EXPECT_EQ(err.rfind("Der Spielstand autosave.frb w\u00e4re nicht zu laden, ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.field), std::string::npos) << err;
+        EXPECT_TRUE(bytes() == saved) << "the old autosave stays";
+        std::vector<std::string> files;
+        for (const auto& e : fs::directory_iterator(dir_)) files.push_back(e.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{"autosave.frb"});
+    }
+    fs::current_path(oldCwd);
 }
 
 TEST_F(SaveGameTest, AWriteThatFailsPartWayKeepsTheOldSave) {
@@ -863,6 +1076,7 @@ TEST_F(SaveGameTest, EveryLineLandsInItsOwnField) {
     src->EigenesTeam = src->Ligateams[1];
     for (int j = 1; j <= kStrikerCount; ++j)
         if (src->Spielerliste[j].Teamnummer == src->EigenesTeam) src->KarriereSpieler = static_cast<Int16>(j);
+    src->KarriereStuermerNr = src->Spielerliste[src->KarriereSpieler].Stuermernummer;
     // With the league off, a changed league line is no contradiction.
     src->LigaAktiv = kFalse;
     // Nor is a changed group, tie or career line one while the champions

@@ -1,5 +1,7 @@
 #include "shell/screens/Spielstand.h"
 
+#include <string>
+
 #include "league/screens/Tabelle.h"
 #include "platform/Clock.h"
 #include "platform/ScreenStack.h"
@@ -13,16 +15,20 @@ namespace frb {
 
 bool SpielstandSpeichern() {
     GameState& g = game();
-    if (SpielstandSpeichern(g)) {
+    std::string grund;
+    if (SpielstandSpeichern(g, &grund)) {
         wakeWaiters();
         return true;
     }
+    // The reason follows the fixed words: a state the reader would refuse
+    // is named by its field, so the player can tell it from a full disk.
+    const std::string dazu = grund.empty() ? std::string() : " " + grund;
     // The wording goes by the name alone, also for "autosave" typed by hand.
     if (g.Spielstandname == "autosave")
-        frage("Fehler beim Auto-Speichern!", "Beim automatischen Speichern der Daten ist ein Fehler aufgetreten!",
-              true, false);
+        frage("Fehler beim Auto-Speichern!",
+              "Beim automatischen Speichern der Daten ist ein Fehler aufgetreten!" + dazu, true, false);
     else
-        frage("Fehler beim Speichern!", "Beim Speichern der Daten ist ein Fehler aufgetreten!", true, false);
+        frage("Fehler beim Speichern!", "Beim Speichern der Daten ist ein Fehler aufgetreten!" + dazu, true, false);
     g.SpeichernFertig = kTrue;
     wakeWaiters();
     return false;

@@ -5,7 +5,9 @@ namespace frb {
 
 // Writes the game under Spielstandname + ".frb" in the game's folder. A
 // failure is told through the message box ("Fehler beim Speichern!", or
-// "Fehler beim Auto-Speichern!" for the autosave) and waits for its "OK".
+// "Fehler beim Auto-Speichern!" for the autosave), its text followed by the
+// reason (for a state the reader would refuse, the field), and waits for
+// its "OK".
 // Returns whether the game was saved.
 bool SpielstandSpeichern();
 
