@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "OversizedFile.h"
 #include "TempFolder.h"
 #include "base/TextFile.h"
 #include "state/SettingsFile.h"
@@ -147,19 +148,9 @@ TEST_F(SettingsFileTest, AMissingOrEmptyFileGivesTheDeliveredSettings) {
 TEST_F(SettingsFileTest, AFileFarLargerThanSettingsGivesTheDeliveredValuesAndIsKept) {
     std::string head;
     for (const std::string& line : kSample) head += line + "\r\n";
-    struct Case {
-        const char* what;
-        std::size_t bytes;  // the sample, then line ends
-        bool read;
-    };
-    const Case cases[] = {
-        {"line ends up to the limit", kMaxTextFileBytes, true},
-        {"one byte over the limit", kMaxTextFileBytes + 1, false},
-        {"20 MB", std::size_t{20} << 20, false},
-    };
-    for (const Case& c : cases) {
+    for (const test::OversizedCase& c : test::kOversizedCases) {
         SCOPED_TRACE(c.what);
-        std::ofstream(file_, std::ios::binary) << head << std::string(c.bytes - head.size(), '\n');
+        test::writeHeadThenLineEnds(file_, head, c.bytes);
         const auto written = fs::last_write_time(file_);
         auto g = std::make_unique<GameState>();
         const auto start = std::chrono::steady_clock::now();
